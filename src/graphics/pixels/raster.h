@@ -1,0 +1,70 @@
+#pragma once
+// Pixel-exact rasterisation of the drawing primitives and of rectangle and quadrilateral
+// blits into an RGBA buffer. Surfaces and the video driver share this code, so screen and
+// surface drawing match pixel for pixel.
+#include "graphics/pixels/rgba.h"
+
+// A pixel buffer with its row length (in pixels) and an inclusive clipping rectangle.
+struct Canvas {
+  RGBA* pixels;
+  int pitch;
+  int left, top, right, bottom;
+};
+
+// A whole buffer of width x height pixels, clipped to itself.
+inline Canvas MakeCanvas(RGBA* pixels, int width, int height) {
+  return Canvas{pixels, width, 0, 0, width - 1, height - 1};
+}
+
+enum LineSeriesType : int { LINE_MULTIPLE = 0, LINE_STRIP = 1, LINE_LOOP = 2 };
+
+// Every primitive plots with the operator of blend mode `mode` (colour onto pixel).
+void DrawPoint(const Canvas& canvas, int x, int y, RGBA color, int mode);
+void DrawPointSeries(const Canvas& canvas, const Point* points, int count, RGBA color, int mode);
+void DrawLine(const Canvas& canvas, int x1, int y1, int x2, int y2, RGBA color, int mode);
+void DrawGradientLine(const Canvas& canvas, int x1, int y1, int x2, int y2, RGBA color1,
+                      RGBA color2, int mode);
+void DrawLineSeries(const Canvas& canvas, const Point* points, int count, RGBA color, int type,
+                    int mode);
+void DrawBezierCurve(const Canvas& canvas, const int x[4], const int y[4], double step,
+                     RGBA color, bool cubic, int mode);
+void DrawOutlinedRectangle(const Canvas& canvas, int x, int y, int w, int h, int thickness,
+                           RGBA color, int mode);
+void DrawFilledRectangle(const Canvas& canvas, int x, int y, int w, int h, RGBA color, int mode);
+// Colours: top-left, top-right, bottom-right, bottom-left.
+void DrawGradientRectangle(const Canvas& canvas, int x, int y, int w, int h,
+                           const RGBA colors[4], int mode);
+void DrawFilledTriangle(const Canvas& canvas, const int x[3], const int y[3], RGBA color,
+                        int mode);
+void DrawGradientTriangle(const Canvas& canvas, const int x[3], const int y[3],
+                          const RGBA colors[3], int mode);
+void DrawPolygon(const Canvas& canvas, const Point* points, int count, bool invert, RGBA color,
+                 int mode);
+void DrawOutlinedEllipse(const Canvas& canvas, int cx, int cy, int rx, int ry, RGBA color,
+                         int mode);
+void DrawFilledEllipse(const Canvas& canvas, int cx, int cy, int rx, int ry, RGBA color,
+                       int mode);
+void DrawOutlinedCircle(const Canvas& canvas, int cx, int cy, int r, RGBA color, bool antialias,
+                        int mode);
+void DrawFilledCircle(const Canvas& canvas, int cx, int cy, int r, RGBA color, bool antialias,
+                      int mode);
+void DrawGradientCircle(const Canvas& canvas, int cx, int cy, int r, RGBA centre, RGBA edge,
+                        bool antialias, int mode);
+
+// A source image of sw x sh pixels. `opaque` may be passed when every source alpha is 255,
+// which lets BLEND copy rows; the result is the same either way.
+struct SourceImage {
+  const RGBA* pixels;
+  int width, height;
+  bool opaque = false;
+  bool transparent = false;  // every alpha is 0
+};
+
+void Blit(const Canvas& canvas, const SourceImage& source, int x, int y, int mode);
+void BlitMasked(const Canvas& canvas, const SourceImage& source, int x, int y, RGBA mask,
+                int maskMode, int mode);
+// Corners: top-left, top-right, bottom-right, bottom-left.
+void TransformBlit(const Canvas& canvas, const SourceImage& source, const int x[4],
+                   const int y[4], int mode);
+void TransformBlitMasked(const Canvas& canvas, const SourceImage& source, const int x[4],
+                         const int y[4], RGBA mask, int maskMode, int mode);

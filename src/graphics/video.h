@@ -1,0 +1,24 @@
+#pragma once
+// The loaded video driver and the display mode.
+#include <string>
+
+#include "graphics/video_driver_api.h"
+
+struct VideoDriver {
+#define VARDEL_DRIVER_MEMBER(name, result, parameters) name##Function name = nullptr;
+  VARDEL_DRIVER_ENTRY_POINTS(VARDEL_DRIVER_MEMBER)
+#undef VARDEL_DRIVER_MEMBER
+};
+
+// Loads system/video/<driverName> below the base directory with all 34 entry points.
+bool LoadVideoDriver(const std::string& driverName);
+void UnloadVideoDriver();  // CloseVideoDriver when a mode is set, then unload
+bool IsVideoDriverLoaded();
+const VideoDriver& Video();
+
+// Switches to width x height; on failure ends the process through FatalError.
+void SwitchResolution(int width, int height);
+int GetScreenWidth();
+int GetScreenHeight();
+// F10: false when the driver reported failure.
+bool ToggleFullScreen();

@@ -1,0 +1,3 @@
+#pragma once
+// An image held by the video driver: an opaque handle.
+typedef struct VideoImageData* VideoImage;

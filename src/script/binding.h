@@ -1,0 +1,142 @@
+#pragma once
+// The one protocol every native follows: find the engine, check `this` and the argument
+// count, convert arguments (reporting the argument message on failure), call, return.
+// Reported errors are not script exceptions: a native that reports returns false with no
+// pending exception, which ends the whole running script.
+#include <jsapi.h>
+
+#include <string>
+
+class CScriptEngine;
+class IEngine;
+
+// Conversions of one value. Each reports through the error reporter on failure, which sets
+// the engine's stopRequested, and returns the failure result (0, "", false, 0.0, null).
+int ArgInt(JSContext* cx, JS::HandleValue value);
+std::string ArgString(JSContext* cx, JS::HandleValue value);
+bool ArgBool(JSContext* cx, JS::HandleValue value);
+double ArgDouble(JSContext* cx, JS::HandleValue value);
+JSObject* ArgObject(JSContext* cx, JS::HandleValue value);
+JSObject* ArgArray(JSContext* cx, JS::HandleValue value);
+
+// Whether `value` holds an integer in the sense of the argument forms (a number with no
+// fraction, not undefined).
+bool IsIntegerValue(const JS::Value& value);
+
+// Reports a message through the error reporter (the file and line of the calling script are
+// added there), setting lastError and stopRequested.
+void ReportScriptError(JSContext* cx, const std::string& message);
+void ReportScriptErrorF(JSContext* cx, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+// Reports `text` + a line feed + the map engine's last error text.
+void ReportFailure(JSContext* cx, const std::string& text);
+
+// The file-name rule of every function that takes a file or folder name.
+bool IsValidPath(const std::string& path);
+
+// Strings as 8-bit text.
+JSString* NewString(JSContext* cx, const std::string& text);
+
+// Wrapped objects: a JSClass with one reserved slot that holds a pointer to the native
+// record, and a finalizer that deletes it. The class identity is the kind tag.
+constexpr uint32_t kWrappedClassFlags =
+    JSCLASS_HAS_RESERVED_SLOTS(1) | JSCLASS_FOREGROUND_FINALIZE;
+constexpr uint32_t kWrappedRecordSlot = 0;
+
+// The record of `object` when it is of class `kind`, else null.
+void* GetWrappedRecord(JSObject* object, const JSClass* kind);
+template <typename T>
+T* GetWrapped(JSObject* object, const JSClass* kind) {
+  return static_cast<T*>(GetWrappedRecord(object, kind));
+}
+template <typename T>
+T* GetWrapped(const JS::Value& value, const JSClass* kind) {
+  return value.isObject() ? GetWrapped<T>(&value.toObject(), kind) : nullptr;
+}
+
+// Creates an object of class `kind`, defines `methods` on it as own properties and attaches
+// `record`. On failure the caller still owns `record` and null is returned.
+JSObject* CreateWrapped(JSContext* cx, const JSClass* kind, const JSFunctionSpec* methods,
+                        void* record);
+
+// The finalizer of a kind whose record is a T: deletes the record (whose destructor releases
+// the native object through the engine service that made it) and clears the slot.
+template <typename T>
+void FinalizeWrapped(JS::GCContext*, JSObject* object) {
+  JS::Value slot = JS::GetReservedSlot(object, kWrappedRecordSlot);
+  if (slot.isUndefined()) return;
+  delete static_cast<T*>(slot.toPrivate());
+  JS::SetReservedSlot(object, kWrappedRecordSlot, JS::UndefinedValue());
+}
+
+// A static object (Vardel, Screen, Input ...) as a read-only, permanent property of `parent`.
+JSObject* DefineStaticObject(JSContext* cx, JS::HandleObject parent, const char* name,
+                             const JSFunctionSpec* functions,
+                             const JSPropertySpec* properties = nullptr,
+                             const JSClass* cls = nullptr);
+
+// One native call. Construction fetches the engine and clears gcAllowed; destruction sets it
+// again. Every argument helper returns false once it has reported, and the native returns
+// that false.
+class NativeCall {
+public:
+  NativeCall(JSContext* cx, unsigned argc, JS::Value* vp, const char* name);
+  ~NativeCall();
+  NativeCall(const NativeCall&) = delete;
+  NativeCall& operator=(const NativeCall&) = delete;
+
+  JSContext* const cx;
+  JS::CallArgs args;
+  const char* const name;  // internal name used in messages
+  CScriptEngine* const script;
+  IEngine* Engine() const;
+
+  unsigned Count() const { return args.length(); }
+  bool Has(unsigned index) const { return index < args.length(); }
+
+  // The record of `this` when it is of class `kind`; otherwise reports
+  // "%s called on invalid object" and gives null.
+  template <typename T>
+  T* This(const JSClass* kind) {
+    return static_cast<T*>(ThisRecord(kind));
+  }
+  void* ThisRecord(const JSClass* kind);
+
+  // Fewer than `count` arguments: reports "%s called with less than %s parameters", sets the
+  // result to null and gives false.
+  bool Require(unsigned count);
+
+  // Argument `index` converted; false after the argument message has been reported.
+  bool Int(unsigned index, int& out);
+  bool String(unsigned index, std::string& out);
+  bool Bool(unsigned index, bool& out);
+  bool Double(unsigned index, double& out);
+  bool Object(unsigned index, JS::MutableHandleObject out);
+  bool Array(unsigned index, JS::MutableHandleObject out);
+  // Any other conversion (the unwrappers of Color, Surface ...): run it, then this check.
+  template <typename Convert>
+  bool Arg(unsigned index, const char* typeWord, Convert convert) {
+    convert(args[index]);
+    return CheckArgument(index, typeWord);
+  }
+  // When stopRequested is set, reports "%s - Argument %d, invalid %s...\n\"%s\"" and gives
+  // false.
+  bool CheckArgument(unsigned index, const char* typeWord);
+
+  // Reports a message and gives false.
+  bool Fail(const std::string& message);
+  bool FailF(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // ReportFailure(text) and false.
+  bool Failure(const std::string& text);
+  // Ends the running script without an error: lastError empty, false.
+  bool StopQuietly();
+
+  // Results. Each gives !stopRequested, the native's return value.
+  bool Done();
+  bool ReturnInt(int value);
+  bool ReturnNumber(double value);
+  bool ReturnBool(bool value);
+  bool ReturnString(const std::string& text);
+  bool ReturnObject(JSObject* object);  // null gives a null result
+  bool ReturnValue(JS::HandleValue value);
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The base directory and the directory stack; much of the engine works relative to the
+// current directory, which is the game's folder while a folder game runs.
+#include <string>
+#include <vector>
+
+// VARDEL_DIRECTORY when set and not empty, else the executable's folder.
+std::string GetBaseDirectory();
+// Pushes the current directory (also when the change fails) and enters `path`.
+// An empty path returns false and pushes nothing.
+bool EnterDirectory(const std::string& path);
+bool LeaveDirectory();
+bool MakeDirectory(const std::string& path);
+// Entries of the current directory matching a wildcard pattern ("*", "?").
+std::vector<std::string> ListDirectories(const std::string& pattern);  // no "." names
+std::vector<std::string> ListFiles(const std::string& pattern);
+std::string GetCurrentDirectory();
+
+// The screenshot folder, fixed at start: the base directory + "/screenshots".
+const std::string& GetScreenshotDirectory();
+void SetScreenshotDirectory(const std::string& path);
