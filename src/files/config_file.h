@@ -11,20 +11,27 @@ public:
   CConfigFile() = default;
   CConfigFile(const char* fileName, IFileSystem& fileSystem) { Load(fileName, fileSystem); }
 
+  // Replaces the whole content with the file's. A line of blanks alone is skipped like an empty
+  // line, so nothing after it is lost.
   bool Load(const char* fileName, IFileSystem& fileSystem);
-  // Writes a temporary file beside the target and renames it over the target when the file
-  // system is the host's, so a failed save never leaves a half-written file.
+  // Writes a temporary file beside the target through the file system and renames it over the
+  // target on the host (both file systems write host files), so a failed save never leaves a
+  // half-written file: the old file stays as it was and the temporary file is removed.
   bool Save(const char* fileName, IFileSystem& fileSystem) const;
 
   // Reading a missing key stores the default under it.
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& defaultValue);
+  // The leading decimal integer of the value (clamped to the int range), 0 when there is none.
   int ReadInt(const std::string& section, const std::string& key, int defaultValue);
+  // The leading decimal floating-point number of the value, 0 when there is none.
   double ReadDouble(const std::string& section, const std::string& key, double defaultValue);
+  // True when ReadInt gives anything but 0.
   bool ReadBool(const std::string& section, const std::string& key, bool defaultValue);
 
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInt(const std::string& section, const std::string& key, int value);
+  // General notation with 6 significant digits, as "%g" writes it.
   void WriteDouble(const std::string& section, const std::string& key, double value);
   void WriteBool(const std::string& section, const std::string& key, bool value);
 
@@ -34,6 +41,10 @@ public:
 
 private:
   using Section = std::map<std::string, std::string>;
+
+  void ApplyLine(const std::string& line, std::string& currentSection);
+  std::string ToText() const;
+
   std::map<std::string, Section> sections;
 };
 

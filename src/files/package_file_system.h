@@ -2,6 +2,7 @@
 // CPackageFileSystem: a game shipped as one ".vkg" file. Reads are served from the package's
 // zlib entries (host files win when allowHostFiles is set); writes go to host files.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,15 @@
 
 class CPackageFileSystem : public IFileSystem {
 public:
+  // A package that is damaged, of another version or without entries does not open. Every
+  // count and length of its directory is checked against the size of the file.
   CPackageFileSystem(const char* packagePath, bool allowHostFiles);
   ~CPackageFileSystem() override;
   CPackageFileSystem(const CPackageFileSystem&) = delete;
   CPackageFileSystem& operator=(const CPackageFileSystem&) = delete;
 
   bool IsOpen() const { return !directory.empty(); }
+  // Paths compare case-sensitively, with "/" and "\" counted as equal.
   std::unique_ptr<IFile> Open(const char* path, int mode) override;
   const char* GetName() const override { return "package"; }
 
@@ -24,9 +28,16 @@ public:
     unsigned uncompressedSize;
     unsigned compressedSize;
   };
+  // The directory in file order.
+  const std::vector<Entry>& Entries() const { return directory; }
 
 private:
-  std::FILE* stream = nullptr;
+  bool ReadDirectory();
+  // The first entry whose path matches, or null.
+  std::unique_ptr<IFile> OpenEntry(const char* path) const;
+
+  // Shared with the entry files, so an entry file that outlives its package still reads safely.
+  std::shared_ptr<std::FILE> stream;
   std::vector<Entry> directory;
   bool allowHostFiles;
 };

@@ -4,6 +4,7 @@
 // Reported errors are not script exceptions: a native that reports returns false with no
 // pending exception, which ends the whole running script.
 #include <jsapi.h>
+#include <js/Object.h>
 
 #include <string>
 
@@ -12,6 +13,8 @@ class IEngine;
 
 // Conversions of one value. Each reports through the error reporter on failure, which sets
 // the engine's stopRequested, and returns the failure result (0, "", false, 0.0, null).
+// ArgInt takes numbers, numeric strings and booleans; fractions round to the nearest
+// integer, and NaN or values beyond 32 bits are "Invalid integer.".
 int ArgInt(JSContext* cx, JS::HandleValue value);
 std::string ArgString(JSContext* cx, JS::HandleValue value);
 bool ArgBool(JSContext* cx, JS::HandleValue value);
@@ -28,13 +31,14 @@ bool IsIntegerValue(const JS::Value& value);
 void ReportScriptError(JSContext* cx, const std::string& message);
 void ReportScriptErrorF(JSContext* cx, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
-// Reports `text` + a line feed + the map engine's last error text.
+// Reports `text` + a line feed + the map engine's last error text (there is no map engine
+// error yet, so the message ends in its line feed and carries no file and line header).
 void ReportFailure(JSContext* cx, const std::string& text);
 
 // The file-name rule of every function that takes a file or folder name.
 bool IsValidPath(const std::string& path);
 
-// Strings as 8-bit text.
+// Strings as 8-bit text: each byte is one character (Latin-1).
 JSString* NewString(JSContext* cx, const std::string& text);
 
 // Wrapped objects: a JSClass with one reserved slot that holds a pointer to the native
@@ -131,7 +135,8 @@ public:
   // Ends the running script without an error: lastError empty, false.
   bool StopQuietly();
 
-  // Results. Each gives !stopRequested, the native's return value.
+  // Results. Each gives !stopRequested, the native's return value. Integers reach the
+  // script exactly.
   bool Done();
   bool ReturnInt(int value);
   bool ReturnNumber(double value);

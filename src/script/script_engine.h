@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class IEngine;
 class IFileSystem;
@@ -27,12 +29,22 @@ public:
   CScriptEngine(const CScriptEngine&) = delete;
   CScriptEngine& operator=(const CScriptEngine&) = delete;
 
+  // The interpreter's heap cap for engines made from now on (default 1 GiB). Reaching it
+  // ends the running script with an "out of memory" error, never the process.
+  static void SetHeapLimit(size_t bytes);
+
   // Runs text in the global scope. True on success, and also when the script stopped
   // itself without an error (lastError empty).
   bool Evaluate(const std::string& text, const char* fileName);
   bool EvaluateFile(const char* path, IFileSystem& fileSystem);
   // Compiles without a file name; null on failure (lastError holds the report).
   CScript* Compile(const std::string& text);
+
+  // Runs 8-bit source text in the global scope for a native that loads a script: no
+  // message pump, lastError and stopRequested untouched, and an exception the script
+  // throws stays pending, so it travels on to the calling script.
+  bool EvaluateNested(const std::string& text, const char* fileName,
+                      JS::MutableHandleValue result);
 
   const std::string& GetLastError() const { return lastError; }
   void SetLastError(const std::string& text) { lastError = text; }
@@ -53,19 +65,41 @@ public:
   }
 
   // Formats `message` as the error reporter does (file and line of the calling script),
-  // stores it as lastError, sets stopRequested and prints it.
+  // stores it as lastError, sets stopRequested and prints it. Any pending exception is
+  // dropped, so the native that reported fails without one and the report cannot be
+  // caught.
   void ReportError(const std::string& message);
+  // Turns the pending exception, if any, into a report formatted from its error report.
+  void ReportException();
+
+  // The prototype that objects of class `kind` get: the `prototype` of the global
+  // constructor named like the class, else null (the plain object prototype). Looked up
+  // once per class.
+  JSObject* GetClassPrototype(const JSClass* kind);
 
 private:
   friend class CScript;
+  class JobReporter;
   bool Initialize();
-  void RegisterAll();
-  void ReportException();
+  bool RegisterAll();
+  void Destroy();  // finalizes every script object, then destroys the context
+  // The error reporter: formats, stores as lastError, sets stopRequested and prints.
+  void SetErrorText(const char* fileName, unsigned line, const std::string& message,
+                    const std::string* sourceLine);
   static bool InterruptCallback(JSContext* cx);
+  // Brackets one run of script code (Evaluate, CScript::Execute): the interrupt timer runs
+  // meanwhile. EndRun reports a pending exception and, after the outermost run, runs the
+  // promise jobs; it gives false when the run or a job failed.
+  void BeginRun();
+  bool EndRun(bool succeeded);
 
   IEngine* engine;
   JSContext* context = nullptr;
   std::unique_ptr<JS::PersistentRootedObject> global;
   std::unique_ptr<InterruptTimer> interruptTimer;
+  std::unique_ptr<JobReporter> jobReporter;
+  int runDepth = 0;
+  std::vector<std::pair<const JSClass*, std::unique_ptr<JS::PersistentRootedObject>>>
+      classPrototypes;
   std::string lastError;
 };

@@ -15,7 +15,28 @@ bool MakeDirectory(const std::string& path);
 std::vector<std::string> ListDirectories(const std::string& pattern);  // no "." names
 std::vector<std::string> ListFiles(const std::string& pattern);
 std::string GetCurrentDirectory();
+// Makes `path` the current directory without touching the stack.
+bool ChangeDirectory(const std::string& path);
 
 // The screenshot folder, fixed at start: the base directory + "/screenshots".
 const std::string& GetScreenshotDirectory();
 void SetScreenshotDirectory(const std::string& path);
+
+// Enters a directory for the lifetime of the object and leaves it again, so the stack stays
+// balanced on every path, also when entering failed.
+class ScopedDirectory {
+public:
+  explicit ScopedDirectory(const std::string& path)
+      : pushed(!path.empty()), entered(EnterDirectory(path)) {}
+  ~ScopedDirectory() {
+    if (pushed) LeaveDirectory();
+  }
+  ScopedDirectory(const ScopedDirectory&) = delete;
+  ScopedDirectory& operator=(const ScopedDirectory&) = delete;
+
+  bool Entered() const { return entered; }
+
+private:
+  bool pushed;
+  bool entered;
+};

@@ -20,6 +20,13 @@ struct EngineConfig {
   EngineConfig();
 };
 
+struct PlayerInputConfig;
+
 // Reads base directory + "/engine.ini" (missing: defaults), then writes it back.
 void LoadEngineConfig(EngineConfig& config);
 bool SaveEngineConfig(const EngineConfig& config, const std::string& path);
+
+// A player's key names as key codes (-1 where a name does not parse) with the two flags.
+PlayerInputConfig ToPlayerInputConfig(const PlayerKeyNames& keys);
+// Hands the four players' settings to the input layer.
+void ApplyPlayerInputConfigs(const EngineConfig& config);

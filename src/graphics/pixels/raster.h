@@ -4,7 +4,8 @@
 // surface drawing match pixel for pixel.
 #include "graphics/pixels/rgba.h"
 
-// A pixel buffer with its row length (in pixels) and an inclusive clipping rectangle.
+// A pixel buffer with its row length (in pixels) and an inclusive clipping rectangle, which
+// must lie inside the buffer; an empty rectangle (left > right or top > bottom) draws nothing.
 struct Canvas {
   RGBA* pixels;
   int pitch;
@@ -18,16 +19,22 @@ inline Canvas MakeCanvas(RGBA* pixels, int width, int height) {
 
 enum LineSeriesType : int { LINE_MULTIPLE = 0, LINE_STRIP = 1, LINE_LOOP = 2 };
 
-// Every primitive plots with the operator of blend mode `mode` (colour onto pixel).
+// Every primitive plots with the operator of blend mode `mode` (colour onto pixel), only
+// inside the clipping rectangle, each pixel as often as its algorithm plots it. Coordinates
+// may be anywhere in the 32-bit range. The argument rules of the script functions (point
+// counts, thickness, radii, line-series adjustments) belong to the callers.
 void DrawPoint(const Canvas& canvas, int x, int y, RGBA color, int mode);
 void DrawPointSeries(const Canvas& canvas, const Point* points, int count, RGBA color, int mode);
 void DrawLine(const Canvas& canvas, int x1, int y1, int x2, int y2, RGBA color, int mode);
 void DrawGradientLine(const Canvas& canvas, int x1, int y1, int x2, int y2, RGBA color1,
                       RGBA color2, int mode);
+// A type other than LINE_STRIP and LINE_LOOP draws LINE_MULTIPLE.
 void DrawLineSeries(const Canvas& canvas, const Point* points, int count, RGBA color, int type,
                     int mode);
+// x[3] and y[3] are read only when `cubic`.
 void DrawBezierCurve(const Canvas& canvas, const int x[4], const int y[4], double step,
                      RGBA color, bool cubic, int mode);
+// Rectangles with a width or height of 0 or less draw nothing.
 void DrawOutlinedRectangle(const Canvas& canvas, int x, int y, int w, int h, int thickness,
                            RGBA color, int mode);
 void DrawFilledRectangle(const Canvas& canvas, int x, int y, int w, int h, RGBA color, int mode);
@@ -40,6 +47,7 @@ void DrawGradientTriangle(const Canvas& canvas, const int x[3], const int y[3],
                           const RGBA colors[3], int mode);
 void DrawPolygon(const Canvas& canvas, const Point* points, int count, bool invert, RGBA color,
                  int mode);
+// Ellipses need both radii above 0, circles a radius of at least 1; otherwise nothing is drawn.
 void DrawOutlinedEllipse(const Canvas& canvas, int cx, int cy, int rx, int ry, RGBA color,
                          int mode);
 void DrawFilledEllipse(const Canvas& canvas, int cx, int cy, int rx, int ry, RGBA color,
@@ -51,8 +59,9 @@ void DrawFilledCircle(const Canvas& canvas, int cx, int cy, int r, RGBA color, b
 void DrawGradientCircle(const Canvas& canvas, int cx, int cy, int r, RGBA centre, RGBA edge,
                         bool antialias, int mode);
 
-// A source image of sw x sh pixels. `opaque` may be passed when every source alpha is 255,
-// which lets BLEND copy rows; the result is the same either way.
+// A source image of width x height pixels, rows without gaps. `opaque` may be set when every
+// source alpha is 255 and `transparent` when every one is 0; BLEND then copies rows or skips
+// the blit, with the same result as without the hints.
 struct SourceImage {
   const RGBA* pixels;
   int width, height;
@@ -63,7 +72,8 @@ struct SourceImage {
 void Blit(const Canvas& canvas, const SourceImage& source, int x, int y, int mode);
 void BlitMasked(const Canvas& canvas, const SourceImage& source, int x, int y, RGBA mask,
                 int maskMode, int mode);
-// Corners: top-left, top-right, bottom-right, bottom-left.
+// The source mapped onto the quadrilateral with corners top-left, top-right, bottom-right,
+// bottom-left. Spans of a single pixel are not drawn; an empty source draws nothing.
 void TransformBlit(const Canvas& canvas, const SourceImage& source, const int x[4],
                    const int y[4], int mode);
 void TransformBlitMasked(const Canvas& canvas, const SourceImage& source, const int x[4],

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets in build-fuzz/ (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer), runs each over its seed inputs, then fuzzes each for a bounded time.
+# Usage: scripts/fuzz.sh [seconds per target, default 60]
+# Findings are written to build-fuzz/artifacts/; the grown corpora stay in build-fuzz/corpus/.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-60}"
+build="$root/build-fuzz"
+fixtures="$root/tests/unit/files/fixtures"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVARDEL_FUZZ=ON -DVARDEL_TESTS=OFF -DVARDEL_BENCH=OFF \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
+
+# Each target: its name, the longest input it is given, and its seed folders.
+targets=(
+  "config_file_fuzz 4096 $fixtures/config"
+  "package_fuzz 65536 $fixtures/malformed $build/seeds/package_fuzz"
+)
+names=()
+for target in "${targets[@]}"; do
+  names+=("${target%% *}")
+done
+ninja -C "$build" "${names[@]}" vkgpack
+
+# Well-formed packages made by the package writer join the hand-made damaged ones.
+mkdir -p "$build/seeds/package_fuzz"
+"$build/vkgpack" "$fixtures/config" "$build/seeds/package_fuzz/config.vkg" >/dev/null
+"$build/vkgpack" "$fixtures" "$build/seeds/package_fuzz/fixtures.vkg" >/dev/null
+
+# The targets write their inputs to temporary files: keep those in memory where possible.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
+
+for target in "${targets[@]}"; do
+  read -r name max_len seeds <<<"$target"
+  binary="$build/fuzz/$name"
+  read -r -a seed_folders <<<"$seeds"
+  mkdir -p "$build/corpus/$name" "$build/artifacts"
+
+  echo "fuzz.sh: $name: seed inputs"
+  mapfile -t seed_files < <(find "${seed_folders[@]}" -type f | sort)
+  "$binary" "${seed_files[@]}" >"$build/artifacts/$name-seeds.log" 2>&1 ||
+    { tail -n 40 "$build/artifacts/$name-seeds.log"; exit 1; }
+
+  echo "fuzz.sh: $name: fuzzing for $seconds seconds"
+  "$binary" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
+    "$build/corpus/$name" "${seed_folders[@]}" >"$build/artifacts/$name.log" 2>&1 ||
+    { tail -n 60 "$build/artifacts/$name.log"; echo "fuzz.sh: $name found a fault"; exit 1; }
+  grep -E '^#[0-9]+[[:space:]]+DONE' "$build/artifacts/$name.log" || true
+done
+echo "fuzz.sh: all targets ran clean"

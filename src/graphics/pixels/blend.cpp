@@ -1,0 +1,89 @@
+// The blend operators on single pixels and on rows. The mode is resolved once per call, so
+// every row loop runs one operator without branching on the mode.
+#include "graphics/pixels/blend.h"
+
+#include <cstring>
+
+#include "graphics/pixels/blend_kernels.h"
+#include "graphics/pixels/blend_ops.h"
+
+using namespace pixels;
+
+void BlendColor(RGBA& dest, RGBA paint, int mode) {
+  DispatchMode(mode, [&](auto m) { ApplyColor<decltype(m)::value>(dest, paint); });
+}
+
+void BlendPixel(RGBA& dest, RGBA source, int mode) {
+  DispatchMode(mode, [&](auto m) { ApplyPixel<decltype(m)::value>(dest, source); });
+}
+
+void BlendMasked(RGBA& dest, RGBA source, RGBA mask, int maskMode, int mode) {
+  DispatchMode(mode, [&](auto m) {
+    DispatchMaskMode(maskMode, [&](auto mm) {
+      ApplyMaskedPixel<decltype(m)::value, decltype(mm)::value>(dest, source, mask);
+    });
+  });
+}
+
+void FillRow(RGBA* dest, int count, RGBA paint, int mode) {
+  if (count <= 0) {
+    return;
+  }
+  if (mode == REPLACE || (mode == BLEND && paint.alpha == 255)) {
+    FillRowSolid(dest, count, paint);
+    return;
+  }
+  if (mode == BLEND) {
+    static const FillRowKernel kernel = BestFillRowKernel();
+    kernel(dest, count, paint);
+    return;
+  }
+  if (HasCombineKernel(mode)) {
+    FillRowCombineSse2(dest, count, paint, mode);
+    return;
+  }
+  DispatchMode(mode, [&](auto m) {
+    for (int i = 0; i < count; ++i) {
+      ApplyColor<decltype(m)::value>(dest[i], paint);
+    }
+  });
+}
+
+void BlendRow(RGBA* dest, const RGBA* source, int count, int mode) {
+  if (count <= 0) {
+    return;
+  }
+  if (mode == REPLACE) {
+    std::memmove(dest, source, size_t(count) * sizeof(RGBA));
+    return;
+  }
+  if (mode == BLEND) {
+    static const BlendRowKernel kernel = BestBlendRowKernel();
+    kernel(dest, source, count);
+    return;
+  }
+  if (HasCombineKernel(mode)) {
+    BlendRowCombineSse2(dest, source, count, mode);
+    return;
+  }
+  DispatchMode(mode, [&](auto m) {
+    for (int i = 0; i < count; ++i) {
+      ApplyPixel<decltype(m)::value>(dest[i], source[i]);
+    }
+  });
+}
+
+void BlendMaskedRow(RGBA* dest, const RGBA* source, int count, RGBA mask, int maskMode,
+                    int mode) {
+  if (mode == BLEND && maskMode == MULTIPLY) {
+    BlendMaskedRowMultiplyBlendSse2(dest, source, count, mask);
+    return;
+  }
+  DispatchMode(mode, [&](auto m) {
+    DispatchMaskMode(maskMode, [&](auto mm) {
+      for (int i = 0; i < count; ++i) {
+        ApplyMaskedPixel<decltype(m)::value, decltype(mm)::value>(dest[i], source[i], mask);
+      }
+    });
+  });
+}

@@ -1,0 +1,194 @@
+// BLEND row kernels. The vector forms compute the same integer formula as the plain loop,
+// four (SSE2) or eight (AVX2) pixels at a time in 16-bit lanes: every product of two channel
+// values and every weighted sum stays below 65536, and x / 255 is (x + 1 + (x >> 8)) >> 8.
+#include <immintrin.h>
+
+#include <cstring>
+
+#include "graphics/pixels/blend_kernels.h"
+#include "graphics/pixels/blend_ops.h"
+#include "graphics/pixels/sse2_lanes.h"
+
+namespace pixels {
+namespace {
+
+constexpr uint32_t kAlphaBits = 0xFF000000u;
+
+uint32_t ToBits(RGBA pixel) {
+  uint32_t bits;
+  std::memcpy(&bits, &pixel, sizeof bits);
+  return bits;
+}
+
+// --- SSE2 -------------------------------------------------------------------------------
+
+// (s * a + d * (255 - a)) / 255 for all four channels of two pixels, a the source alpha.
+inline __m128i BlendHalfSse2(__m128i s16, __m128i d16) {
+  const __m128i alpha = BroadcastAlphaSse2(s16);
+  const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+  return Div255Sse2(_mm_add_epi16(_mm_mullo_epi16(s16, alpha), _mm_mullo_epi16(d16, rest)));
+}
+
+inline __m128i BlendFourSse2(__m128i s, __m128i d) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lo = BlendHalfSse2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+  const __m128i hi = BlendHalfSse2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+  return _mm_packus_epi16(lo, hi);
+}
+
+// --- AVX2 -------------------------------------------------------------------------------
+
+#define VARDEL_AVX2 __attribute__((target("avx2")))
+
+VARDEL_AVX2 inline __m256i Div255Avx2(__m256i x) {
+  const __m256i one = _mm256_set1_epi16(1);
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)),
+                           8);
+}
+
+VARDEL_AVX2 inline __m256i BroadcastAlphaAvx2(__m256i pixels16) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)),
+                                _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+VARDEL_AVX2 inline __m256i BlendHalfAvx2(__m256i s16, __m256i d16) {
+  const __m256i alpha = BroadcastAlphaAvx2(s16);
+  const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+  return Div255Avx2(
+      _mm256_add_epi16(_mm256_mullo_epi16(s16, alpha), _mm256_mullo_epi16(d16, rest)));
+}
+
+// The unpacks and the pack work inside each 128-bit half, so the pixel order is kept.
+VARDEL_AVX2 inline __m256i BlendEightAvx2(__m256i s, __m256i d) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i lo =
+      BlendHalfAvx2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+  const __m256i hi =
+      BlendHalfAvx2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+  return _mm256_packus_epi16(lo, hi);
+}
+
+}  // namespace
+
+void BlendRowBlendPlain(RGBA* dest, const RGBA* source, int count) {
+  for (int i = 0; i < count; ++i) {
+    const RGBA s = source[i];
+    if (s.alpha == 255) {
+      dest[i] = s;
+    } else if (s.alpha != 0) {
+      ApplyPixel<BLEND>(dest[i], s);
+    }
+  }
+}
+
+void BlendRowBlendSse2(RGBA* dest, const RGBA* source, int count) {
+  const __m128i alphaMask = _mm_set1_epi32(int(kAlphaBits));
+  const __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    const __m128i alpha = _mm_and_si128(s, alphaMask);
+    __m128i* d = reinterpret_cast<__m128i*>(dest + i);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+      _mm_storeu_si128(d, s);
+    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) != 0xFFFF) {
+      _mm_storeu_si128(d, BlendFourSse2(s, _mm_loadu_si128(d)));
+    }
+  }
+  BlendRowBlendPlain(dest + i, source + i, count - i);
+}
+
+VARDEL_AVX2 void BlendRowBlendAvx2(RGBA* dest, const RGBA* source, int count) {
+  const __m256i alphaMask = _mm256_set1_epi32(int(kAlphaBits));
+  const __m256i zero = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+    const __m256i alpha = _mm256_and_si256(s, alphaMask);
+    __m256i* d = reinterpret_cast<__m256i*>(dest + i);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1) {
+      _mm256_storeu_si256(d, s);
+    } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) != -1) {
+      _mm256_storeu_si256(d, BlendEightAvx2(s, _mm256_loadu_si256(d)));
+    }
+  }
+  BlendRowBlendSse2(dest + i, source + i, count - i);
+}
+
+void FillRowBlendPlain(RGBA* dest, int count, RGBA paint) {
+  for (int i = 0; i < count; ++i) {
+    ApplyColor<BLEND>(dest[i], paint);
+  }
+}
+
+void FillRowBlendSse2(RGBA* dest, int count, RGBA paint) {
+  const int a = paint.alpha;
+  // Lanes r, g, b, alpha of one pixel: the paint's part, and the destination's weight. The
+  // alpha lane's result is replaced by 255.
+  const __m128i painted = RepeatLanes(paint.red * a, paint.green * a, paint.blue * a, 0);
+  const __m128i rest = _mm_set1_epi16(short(255 - a));
+  const __m128i opaque = _mm_set1_epi32(int(kAlphaBits));
+  const __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    __m128i* d = reinterpret_cast<__m128i*>(dest + i);
+    const __m128i pixels = _mm_loadu_si128(d);
+    const __m128i lo = Div255Sse2(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), rest), painted));
+    const __m128i hi = Div255Sse2(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), rest), painted));
+    _mm_storeu_si128(d, _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+  }
+  FillRowBlendPlain(dest + i, count - i, paint);
+}
+
+VARDEL_AVX2 void FillRowBlendAvx2(RGBA* dest, int count, RGBA paint) {
+  const int a = paint.alpha;
+  const short r = short(paint.red * a), g = short(paint.green * a), b = short(paint.blue * a);
+  const __m256i painted = _mm256_setr_epi16(r, g, b, 0, r, g, b, 0, r, g, b, 0, r, g, b, 0);
+  const __m256i rest = _mm256_set1_epi16(short(255 - a));
+  const __m256i opaque = _mm256_set1_epi32(int(kAlphaBits));
+  const __m256i zero = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    __m256i* d = reinterpret_cast<__m256i*>(dest + i);
+    const __m256i pixels = _mm256_loadu_si256(d);
+    const __m256i lo = Div255Avx2(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), rest), painted));
+    const __m256i hi = Div255Avx2(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), rest), painted));
+    _mm256_storeu_si256(d, _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque));
+  }
+  FillRowBlendSse2(dest + i, count - i, paint);
+}
+
+void FillRowSolid(RGBA* dest, int count, RGBA paint) {
+  const __m128i value = _mm_set1_epi32(int(ToBits(paint)));
+  int i = 0;
+  for (; i + 16 <= count; i += 16) {
+    __m128i* d = reinterpret_cast<__m128i*>(dest + i);
+    _mm_storeu_si128(d, value);
+    _mm_storeu_si128(d + 1, value);
+    _mm_storeu_si128(d + 2, value);
+    _mm_storeu_si128(d + 3, value);
+  }
+  for (; i + 4 <= count; i += 4) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), value);
+  }
+  for (; i < count; ++i) {
+    dest[i] = paint;
+  }
+}
+
+bool CpuHasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+
+BlendRowKernel BestBlendRowKernel() {
+  return CpuHasAvx2() ? BlendRowBlendAvx2 : BlendRowBlendSse2;
+}
+
+FillRowKernel BestFillRowKernel() { return CpuHasAvx2() ? FillRowBlendAvx2 : FillRowBlendSse2; }
+
+}  // namespace pixels

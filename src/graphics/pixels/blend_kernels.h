@@ -1,0 +1,41 @@
+#pragma once
+// Row kernels behind FillRow and BlendRow: the plain loops and their SIMD twins, which give
+// the same bytes. Internal to the pixel library; the tests compare each kernel with the
+// plain formula.
+#include "graphics/pixels/rgba.h"
+
+namespace pixels {
+
+using BlendRowKernel = void (*)(RGBA* dest, const RGBA* source, int count);
+using FillRowKernel = void (*)(RGBA* dest, int count, RGBA paint);
+
+// BLEND, pixel onto pixel.
+void BlendRowBlendPlain(RGBA* dest, const RGBA* source, int count);
+void BlendRowBlendSse2(RGBA* dest, const RGBA* source, int count);
+void BlendRowBlendAvx2(RGBA* dest, const RGBA* source, int count);
+
+// BLEND, one colour weighted by its alpha onto every pixel.
+void FillRowBlendPlain(RGBA* dest, int count, RGBA paint);
+void FillRowBlendSse2(RGBA* dest, int count, RGBA paint);
+void FillRowBlendAvx2(RGBA* dest, int count, RGBA paint);
+
+// ADD, SUBTRACT, MULTIPLY, AVERAGE or INVERT (`mode`), pixel onto pixel and colour onto pixel.
+bool HasCombineKernel(int mode);
+void BlendRowCombineSse2(RGBA* dest, const RGBA* source, int count, int mode);
+void FillRowCombineSse2(RGBA* dest, int count, RGBA paint, int mode);
+
+// BLEND through a MULTIPLY mask: the tinting of text and window styles.
+void BlendMaskedRowMultiplyBlendPlain(RGBA* dest, const RGBA* source, int count, RGBA mask);
+void BlendMaskedRowMultiplyBlendSse2(RGBA* dest, const RGBA* source, int count, RGBA mask);
+
+// Stores `paint` unchanged in every pixel.
+void FillRowSolid(RGBA* dest, int count, RGBA paint);
+
+// True when the processor runs the AVX2 kernels.
+bool CpuHasAvx2();
+
+// The fastest kernels this processor runs.
+BlendRowKernel BestBlendRowKernel();
+FillRowKernel BestFillRowKernel();
+
+}  // namespace pixels

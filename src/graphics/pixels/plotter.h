@@ -1,0 +1,81 @@
+#pragma once
+// Plotting into a Canvas through the colour operator of one blend mode, with the clip tests
+// the primitives share. Internal to the pixel library.
+#include <cstddef>
+#include <cstdint>
+
+#include "graphics/pixels/raster.h"
+#include "graphics/pixels/rgba.h"
+
+namespace pixels {
+
+using ColorOperator = void (*)(RGBA& dest, RGBA paint);
+
+// (a * b + c) / d, divided toward zero, with the product taken wide enough for any 32-bit
+// coordinates.
+inline int64_t MulAddDiv(int64_t a, int64_t b, int64_t c, int64_t d) {
+  constexpr int64_t kNarrow = int64_t(1) << 30;
+  if (a > -kNarrow && a < kNarrow && b > -kNarrow && b < kNarrow && c > -kNarrow &&
+      c < kNarrow) {
+    return (a * b + c) / d;
+  }
+  return int64_t((__int128(a) * b + c) / d);
+}
+
+// trunc(value), saturated to the 64-bit range (not a number gives the lower limit).
+inline int64_t TruncToInt(double value) {
+  constexpr double kLimit = 9.0e18;
+  if (!(value > -kLimit)) {
+    return int64_t(-kLimit);
+  }
+  return value < kLimit ? int64_t(value) : int64_t(kLimit);
+}
+
+// The colour-onto-pixel operator of `mode`; other values give an operator that does nothing.
+ColorOperator ColorOperatorFor(int mode);
+
+// mix(a, b, k, n): channel by channel (k * b + (n - k) * a) / n, or a when n is 0.
+RGBA MixColors(RGBA a, RGBA b, int64_t k, int64_t n);
+
+inline bool CanvasIsEmpty(const Canvas& canvas) {
+  return canvas.left > canvas.right || canvas.top > canvas.bottom;
+}
+
+// True when the box from (x1, y1) to (x2, y2), ends in any order, lies wholly to one side of
+// the clipping rectangle, or the rectangle is empty.
+bool BoxMissesClip(const Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+
+class Plotter {
+public:
+  Plotter(const Canvas& canvas, int mode)
+      : canvas(canvas), mode(mode), colorOperator(ColorOperatorFor(mode)) {}
+
+  const Canvas& GetCanvas() const { return canvas; }
+
+  bool Contains(int64_t x, int64_t y) const {
+    return x >= canvas.left && x <= canvas.right && y >= canvas.top && y <= canvas.bottom;
+  }
+
+  // The pixel at (x, y), which must lie inside the clipping rectangle.
+  RGBA& At(int64_t x, int64_t y) const {
+    return canvas.pixels[ptrdiff_t(y) * canvas.pitch + ptrdiff_t(x)];
+  }
+
+  void Plot(int64_t x, int64_t y, RGBA color) const {
+    if (Contains(x, y)) {
+      colorOperator(At(x, y), color);
+    }
+  }
+
+  // Plots the columns x1 ... x2 of row y, clipped.
+  void PlotRow(int64_t y, int64_t x1, int64_t x2, RGBA color) const;
+  // Plots the rows y1 ... y2 of column x, clipped.
+  void PlotColumn(int64_t x, int64_t y1, int64_t y2, RGBA color) const;
+
+private:
+  const Canvas& canvas;
+  int mode;
+  ColorOperator colorOperator;
+};
+
+}  // namespace pixels

@@ -1,0 +1,43 @@
+#include "platform/audio.h"
+
+#include "platform/audio_device.h"
+
+namespace {
+
+std::unique_ptr<IAudioDevice> audioDevice;
+std::unique_ptr<IMidiDevice> midiDevice;
+
+std::unique_ptr<IAudioDevice> OpenAudioDevice(int preference, const std::string& driver) {
+  switch (preference) {
+    case 0: {
+      std::unique_ptr<IAudioDevice> device = OpenSdlAudioDevice(driver);
+      return device ? std::move(device) : OpenNullAudioDevice();
+    }
+    case 1: return OpenSdlAudioDevice(driver);
+    case 2: return OpenNullAudioDevice();
+    default: return nullptr;
+  }
+}
+
+// FIXME: the default MIDI device (a synthesizer) comes with the sound layer; until then every
+// preference opens the "null" MIDI device.
+std::unique_ptr<IMidiDevice> OpenMidiDevice(int preference) {
+  if (preference < 0 || preference > 2) return nullptr;
+  return OpenNullMidiDevice();
+}
+
+}  // namespace
+
+bool OpenAudio(int preference, const std::string& driver) {
+  CloseAudio();
+  audioDevice = OpenAudioDevice(preference, driver);
+  midiDevice = OpenMidiDevice(preference);
+  if (audioDevice && midiDevice) return true;
+  CloseAudio();
+  return false;
+}
+
+void CloseAudio() {
+  audioDevice.reset();
+  midiDevice.reset();
+}

@@ -1,0 +1,83 @@
+// Log objects: time-stamped text files in logs/ with nested, indented blocks.
+#include <memory>
+#include <string>
+
+#include "script/binding.h"
+#include "script/log.h"
+#include "script/registrations.h"
+#include "shell/engine.h"
+
+namespace {
+
+struct LogRecord {
+  LogRecord(IEngine* engine, CLog* log) : engine(engine), log(log) {}
+  ~LogRecord() { engine->CloseLog(log); }
+  LogRecord(const LogRecord&) = delete;
+  LogRecord& operator=(const LogRecord&) = delete;
+
+  IEngine* engine;
+  CLog* log;
+};
+
+const JSClassOps kLogClassOps = {
+    nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, FinalizeWrapped<LogRecord>, nullptr, nullptr, nullptr,
+};
+const JSClass kLogClass = {"Log", kWrappedClassFlags, &kLogClassOps, nullptr, nullptr, nullptr};
+
+bool LogWrite(JSContext* cx, unsigned argc, JS::Value* vp) {
+  NativeCall call(cx, argc, vp, "vsLogWrite");
+  LogRecord* record = call.This<LogRecord>(&kLogClass);
+  std::string text;
+  if (!record || !call.Require(1) || !call.String(0, text)) return false;
+  record->log->Write(text);
+  return call.ReturnValue(JS::UndefinedHandleValue);
+}
+
+bool LogBeginBlock(JSContext* cx, unsigned argc, JS::Value* vp) {
+  NativeCall call(cx, argc, vp, "vsLogBeginBlock");
+  LogRecord* record = call.This<LogRecord>(&kLogClass);
+  std::string name;
+  if (!record || !call.Require(1) || !call.String(0, name)) return false;
+  record->log->BeginBlock(name);
+  return call.ReturnValue(JS::UndefinedHandleValue);
+}
+
+bool LogEndBlock(JSContext* cx, unsigned argc, JS::Value* vp) {
+  NativeCall call(cx, argc, vp, "vsLogEndBlock");
+  LogRecord* record = call.This<LogRecord>(&kLogClass);
+  if (!record) return false;
+  record->log->EndBlock();
+  return call.ReturnValue(JS::UndefinedHandleValue);
+}
+
+// write declares two arguments but needs one.
+const JSFunctionSpec kLogMethods[] = {
+    JS_FN("write", LogWrite, 2, 0),
+    JS_FN("beginBlock", LogBeginBlock, 1, 0),
+    JS_FN("endBlock", LogEndBlock, 0, 0),
+    JS_FS_END,
+};
+
+bool LogConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
+  NativeCall call(cx, argc, vp, "LogConstructor");
+  std::string name;
+  if (!call.Require(1) || !call.String(0, name)) return false;
+  if (!IsValidPath(name)) {
+    return call.FailF("Log constructor failed - invalid filename: '%s'", name.c_str());
+  }
+  IEngine* engine = call.Engine();
+  CLog* log = engine->OpenLog(name);
+  if (!log) return call.FailF("Log constructor failed - could not open file '%s'", name.c_str());
+  auto record = std::make_unique<LogRecord>(engine, log);
+  JSObject* object = CreateWrapped(cx, &kLogClass, kLogMethods, record.get());
+  if (!object) return false;
+  record.release();  // the object owns it now
+  return call.ReturnObject(object);
+}
+
+}  // namespace
+
+bool RegisterLogClass(JSContext* cx, JS::HandleObject global) {
+  return JS_DefineFunction(cx, global, "Log", LogConstructor, 1, JSFUN_CONSTRUCTOR);
+}

@@ -1,0 +1,357 @@
+#include "shell/game_engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "files/config_file.h"
+#include "files/default_file_system.h"
+#include "graphics/frame_presenter.h"
+#include "graphics/image_codec.h"
+#include "graphics/surface.h"
+#include "graphics/video.h"
+#include "platform/input.h"
+#include "script/log.h"
+#include "script/script.h"
+#include "script/script_engine.h"
+#include "shell/directory.h"
+#include "shell/window.h"
+
+namespace {
+
+constexpr int kDefaultScreenWidth = 320;
+constexpr int kDefaultScreenHeight = 240;
+constexpr unsigned long long kErrorScreenGraceMilliseconds = 1000;
+
+// A resource name turned into a path inside the game. A "/common/" name is read from the
+// base directory, which stays the current directory for the lifetime of the object.
+class ResourcePath {
+public:
+  ResourcePath(const std::string& name, const char* folder) {
+    static const std::string common = "/common/";
+    if (name.size() > 7 && name.compare(0, common.size(), common) == 0) {
+      directory = std::make_unique<ScopedDirectory>(GetBaseDirectory());
+      valid = directory->Entered();
+      path = "common/" + name.substr(common.size());
+    } else if (name.size() >= 2 && name.compare(0, 2, "~/") == 0) {
+      path = name.substr(2);
+    } else {
+      path = folder + name;
+    }
+  }
+
+  bool IsValid() const { return valid; }
+  const char* Get() const { return path.c_str(); }
+
+private:
+  std::unique_ptr<ScopedDirectory> directory;
+  std::string path;
+  bool valid = true;
+};
+
+// The whole file as text, up to its first zero byte.
+std::string ReadText(IFile& file) {
+  std::vector<char> buffer(std::max(file.Size(), 0));
+  int length = file.Read(buffer.data(), int(buffer.size()));
+  length = std::max(length, 0);
+  return std::string(buffer.data(), strnlen(buffer.data(), size_t(length)));
+}
+
+bool ReadTextFile(IFileSystem& fileSystem, const char* path, std::string& text) {
+  std::unique_ptr<IFile> file = fileSystem.Open(path, FILE_READ);
+  if (!file) return false;
+  text = ReadText(*file);
+  return true;
+}
+
+// The call of the game's entry point: every double quote of the parameters is escaped.
+std::string GameCallText(const std::string& parameters) {
+  std::string call = "game(";
+  for (char c : parameters) {
+    if (c == '"') call += '\\';
+    call += c;
+  }
+  return call + ")";
+}
+
+int ScreenSize(CConfigFile& manifest, const char* key, int defaultSize) {
+  int size = manifest.ReadInt("", key, defaultSize);
+  return size > 0 ? size : defaultSize;
+}
+
+VideoImage CreateSystemImage(const DecodedImage& image, const char* failure) {
+  VideoImage result = Video().CreateImage(image.width, image.height, image.pixels.data());
+  if (!result) FatalError(failure);
+  return result;
+}
+
+void DestroyVideoImage(VideoImage& image) {
+  if (image) Video().DestroyImage(image);
+  image = nullptr;
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void AddUnique(std::vector<std::string>& names, const std::string& name) {
+  if (!Contains(names, name)) names.push_back(name);
+}
+
+}  // namespace
+
+struct CGameEngine::OpenSettingsFile {
+  std::string name;
+  int references;
+  std::unique_ptr<CConfigFile> file;
+};
+
+CGameEngine::CGameEngine(IFileSystem& fileSystem, const SystemResources& systemResources,
+                         const std::vector<GameInfo>& gameList,
+                         const std::string& systemScriptsDirectory,
+                         const std::string& parameters)
+    : fileSystem(&fileSystem),
+      systemResources(&systemResources),
+      gameList(&gameList),
+      systemScriptsDirectory(systemScriptsDirectory),
+      parameters(parameters) {}
+
+CGameEngine::~CGameEngine() = default;
+
+std::string CGameEngine::Run() {
+  scriptEngine = std::make_unique<CScriptEngine>(this);
+  restartRequested = false;
+  nextGame.clear();
+  // FIXME: create the map engine of the run here once it exists.
+
+  CConfigFile manifest;
+  if (!manifest.Load("game.vgd", *fileSystem)) {
+    // Without a manifest no game has set a screen yet, so the error gets the default one.
+    SwitchResolution(kDefaultScreenWidth, kDefaultScreenHeight);
+    CreateSystemObjects();
+    ShowError("Unable to load game.vgd");
+  } else {
+    SwitchResolution(ScreenSize(manifest, "screen_width", kDefaultScreenWidth),
+                     ScreenSize(manifest, "screen_height", kDefaultScreenHeight));
+    Video().DrawRectangle(0, 0, GetScreenWidth(), GetScreenHeight(), MakeRGBA(0, 0, 0, 255));
+    std::string name = manifest.ReadString("", "name", "");
+    SetWindowTitle(name.empty() ? std::string("Vardel ") + kEngineVersion
+                                : name + " - Vardel " + kEngineVersion);
+    CreateSystemObjects();
+    // FIXME: make the game's system font the frame-rate font once fonts exist.
+    RunMainScript(manifest);
+    SetFrameRateFont(nullptr);
+  }
+
+  DestroySystemObjects();
+  scriptEngine.reset();
+  evaluatedScripts.clear();
+  evaluatedSystemScripts.clear();
+  return nextGame;
+}
+
+void CGameEngine::RunMainScript(CConfigFile& manifest) {
+  std::string script = manifest.ReadString("", "script", "");
+  if (script.empty()) {
+    ShowError("No game script set.  Choose one from the editor.");
+    return;
+  }
+  if (!scriptEngine->EvaluateFile(("scripts/" + script).c_str(), *fileSystem)) {
+    ShowError(scriptEngine->GetLastError());
+    return;
+  }
+  if (restartRequested) return;
+  if (!scriptEngine->Evaluate(GameCallText(parameters), nullptr)) {
+    ShowError(scriptEngine->GetLastError());
+  }
+}
+
+void CGameEngine::ShowError(const std::string& message) {
+  // The error screen is the only place the message appears, so a run without a display
+  // still tells what went wrong.
+  std::printf("%s\n", message.c_str());
+  std::fflush(stdout);
+
+  int width = GetScreenWidth();
+  int height = GetScreenHeight();
+  Video().SetClippingRectangle(0, 0, width, height);
+  unsigned long long start = SDL_GetTicks64();
+  bool queueCleared = false;
+  for (;;) {
+    Video().DrawRectangle(0, 0, width, height, MakeRGBA(0, 0, 0, 255));
+    // FIXME: draw the message word-wrapped in white with the system font at (0, 16), in a
+    // box of the screen's size, once fonts exist.
+    PresentFrame();
+    if (SDL_GetTicks64() - start < kErrorScreenGraceMilliseconds) continue;
+    // Keys pressed during the first second are discarded.
+    if (!queueCleared) {
+      ClearEvents();
+      queueCleared = true;
+    }
+    if (GetNumEvents() > 0) return;
+  }
+}
+
+void CGameEngine::CreateSystemObjects() {
+  // FIXME: copy the system font and window style ("Could not create system font",
+  // "Could not create system window style") once they exist.
+  systemArrow = CreateSystemImage(systemResources->arrow, "Could not create system arrow");
+  systemUpArrow =
+      CreateSystemImage(systemResources->upArrow, "Could not create system up arrow");
+  systemDownArrow =
+      CreateSystemImage(systemResources->downArrow, "Could not create system down arrow");
+}
+
+void CGameEngine::DestroySystemObjects() {
+  DestroyVideoImage(systemArrow);
+  DestroyVideoImage(systemUpArrow);
+  DestroyVideoImage(systemDownArrow);
+}
+
+bool CGameEngine::IsScriptEvaluated(const std::string& name) {
+  return Contains(evaluatedScripts, name);
+}
+
+bool CGameEngine::IsSystemScriptEvaluated(const std::string& name) {
+  return Contains(evaluatedSystemScripts, name);
+}
+
+void CGameEngine::AddEvaluatedScript(const std::string& name) {
+  AddUnique(evaluatedScripts, name);
+}
+
+void CGameEngine::AddEvaluatedSystemScript(const std::string& name) {
+  AddUnique(evaluatedSystemScripts, name);
+}
+
+bool CGameEngine::GetScriptText(const std::string& name, std::string& text) {
+  ResourcePath path(name, "scripts/");
+  return path.IsValid() && ReadTextFile(*fileSystem, path.Get(), text);
+}
+
+bool CGameEngine::GetSystemScriptText(const std::string& name, std::string& text) {
+  ScopedDirectory directory(systemScriptsDirectory);
+  return directory.Entered() && ReadTextFile(HostFileSystem(), name.c_str(), text);
+}
+
+CScript* CGameEngine::CompileScript(const std::string& source, std::string& error) {
+  if (!scriptEngine) return nullptr;
+  CScript* script = scriptEngine->Compile(source);
+  if (!script) error = scriptEngine->GetLastError();
+  return script;
+}
+
+bool CGameEngine::IsScriptRunning(CScript* script) { return script && script->IsRunning(); }
+
+bool CGameEngine::ExecuteScript(CScript* script, bool& stop, std::string& error) {
+  stop = false;
+  if (!script || !scriptEngine) return false;
+  // The reference keeps the script alive when its owner releases it while it runs.
+  script->AddRef();
+  bool succeeded = script->Execute(stop);
+  if (!succeeded) error = scriptEngine->GetLastError();
+  script->Release();
+  return succeeded;
+}
+
+void CGameEngine::DestroyScript(CScript* script) {
+  if (script) script->Release();
+}
+
+void CGameEngine::GetGameList(std::vector<GameInfo>& games) { games = *gameList; }
+
+void CGameEngine::ExecuteGame(const std::string& folder) {
+  nextGame = GetBaseDirectory() + "/games/" + folder;
+}
+
+void CGameEngine::RestartGame() { restartRequested = true; }
+
+CLog* CGameEngine::OpenLog(const std::string& name) {
+  MakeDirectory("logs");
+  auto log = std::make_unique<CLog>();
+  if (!log->Open(("logs/" + name).c_str())) return nullptr;
+  return log.release();
+}
+
+void CGameEngine::CloseLog(CLog* log) {
+  if (!log) return;
+  log->Close();
+  delete log;
+}
+
+VideoImage CGameEngine::LoadImage(const std::string& name) {
+  ResourcePath path(name, "images/");
+  DecodedImage image;
+  if (!path.IsValid() || !DecodeImageFile(path.Get(), *fileSystem, image)) return nullptr;
+  return Video().CreateImage(image.width, image.height, image.pixels.data());
+}
+
+void CGameEngine::DestroyImage(VideoImage image) { DestroyVideoImage(image); }
+
+std::unique_ptr<CSurface> CGameEngine::LoadSurface(const std::string& name) {
+  ResourcePath path(name, "images/");
+  auto surface = std::make_unique<CSurface>();
+  if (!path.IsValid() || !surface->Load(path.Get(), *fileSystem)) return nullptr;
+  return surface;
+}
+
+void CGameEngine::GetDirectoryList(const std::string& folder,
+                                   std::vector<std::string>& names) {
+  ScopedDirectory directory(folder);
+  if (!directory.Entered()) return;
+  std::vector<std::string> found = ListDirectories("*");
+  std::sort(found.begin(), found.end());
+  names.insert(names.end(), found.begin(), found.end());
+}
+
+void CGameEngine::GetFileList(const std::string& folder, std::vector<std::string>& names) {
+  ScopedDirectory directory(folder);
+  if (!directory.Entered()) return;
+  std::vector<std::string> found = ListFiles("*");
+  names.insert(names.end(), found.begin(), found.end());
+  // Settings files live in memory until they are flushed or closed, yet they exist for
+  // the game already.
+  if (folder != "save") return;
+  for (const OpenSettingsFile& open : openFiles) AddUnique(names, open.name);
+}
+
+CGameEngine::OpenSettingsFile* CGameEngine::FindOpenFile(const CConfigFile* file) {
+  for (OpenSettingsFile& open : openFiles) {
+    if (open.file.get() == file) return &open;
+  }
+  return nullptr;
+}
+
+CConfigFile* CGameEngine::OpenFile(const std::string& name) {
+  for (OpenSettingsFile& open : openFiles) {
+    if (open.name == name) {
+      ++open.references;
+      return open.file.get();
+    }
+  }
+  MakeDirectory("save");
+  auto file = std::make_unique<CConfigFile>();
+  file->Load(("save/" + name).c_str(), *fileSystem);
+  openFiles.push_back(OpenSettingsFile{name, 1, std::move(file)});
+  return openFiles.back().file.get();
+}
+
+void CGameEngine::FlushFile(CConfigFile* file) {
+  if (OpenSettingsFile* open = FindOpenFile(file)) {
+    open->file->Save(("save/" + open->name).c_str(), *fileSystem);
+  }
+}
+
+void CGameEngine::CloseFile(CConfigFile* file) {
+  OpenSettingsFile* open = FindOpenFile(file);
+  if (!open || --open->references > 0) return;
+  open->file->Save(("save/" + open->name).c_str(), *fileSystem);
+  openFiles.erase(openFiles.begin() + (open - openFiles.data()));
+}
+
+std::unique_ptr<IFile> CGameEngine::OpenRawFile(const std::string& name, bool writable) {
+  if (writable) MakeDirectory("other");
+  return fileSystem->Open(("other/" + name).c_str(), writable ? FILE_WRITE : FILE_READ);
+}

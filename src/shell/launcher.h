@@ -1,0 +1,16 @@
+#pragma once
+// The launcher: the game list, the system resources, the command line and the game stack.
+#include <string>
+#include <vector>
+
+#include "shell/game_info.h"
+
+// Runs the games the command line asks for (or the default game) and returns when the last
+// one has ended. The current directory is the base directory.
+void RunLauncher(int argc, char** argv);
+
+// The installed games below games/, sorted by name without regard to case.
+std::vector<GameInfo> ReadGameList();
+// The game in `folder` of the current directory (games/); an empty name when the folder
+// holds no game.
+GameInfo ReadGameInfo(const std::string& folder);

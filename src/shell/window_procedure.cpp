@@ -1,0 +1,122 @@
+// The window procedure: SDL events become input notifications and the engine's function
+// keys. It runs only inside PumpMessages.
+#include <SDL.h>
+
+#include "graphics/video.h"
+#include "platform/input.h"
+#include "platform/sdl_keymap.h"
+#include "shell/playback.h"
+#include "shell/window.h"
+#include "shell/window_internal.h"
+
+namespace {
+
+constexpr int kEventsPerPump = 4;
+
+bool frameRateDisplay = false;
+bool captureRequested = false;
+
+void HandleKeyDown(const SDL_Keysym& keysym) {
+  const int virtualKey = SdlKeyToVirtualKey(keysym);
+  if (virtualKey == 0) return;
+  // Keys pressed while Alt is held are system keys; Alt+F4 closes, the rest are ordinary.
+  if ((keysym.mod & KMOD_ALT) && virtualKey == kVirtualKeyF4) CloseAndExit();
+  switch (virtualKey) {
+    case kVirtualKeyF10:
+      if (!ToggleFullScreen()) CloseAndExit();
+      break;
+    case kVirtualKeyF11:
+      frameRateDisplay = !frameRateDisplay;
+      break;
+    case kVirtualKeyF12:
+      captureRequested = true;
+      break;
+    default:
+      OnKeyDown(virtualKey);
+  }
+}
+
+void HandleKeyUp(const SDL_Keysym& keysym) {
+  const int virtualKey = SdlKeyToVirtualKey(keysym);
+  if (virtualKey == 0 || virtualKey == kVirtualKeyF11 || virtualKey == kVirtualKeyF12) return;
+  OnKeyUp(virtualKey);
+}
+
+// MOUSE_LEFT, MOUSE_MIDDLE, MOUSE_RIGHT; -1 for the extra buttons.
+int MouseButtonIndex(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return MOUSE_LEFT;
+    case SDL_BUTTON_MIDDLE: return MOUSE_MIDDLE;
+    case SDL_BUTTON_RIGHT: return MOUSE_RIGHT;
+    default: return -1;
+  }
+}
+
+void HandleMouseButton(const SDL_MouseButtonEvent& event) {
+  const int button = MouseButtonIndex(event.button);
+  if (button < 0) return;
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    // Holding the capture keeps positions coming while the mouse leaves the window.
+    SDL_CaptureMouse(SDL_TRUE);
+    OnMouseButtonDown(button);
+  } else {
+    OnMouseButtonUp(button);
+    SDL_CaptureMouse(SDL_FALSE);
+  }
+}
+
+void HandleMouseWheel(const SDL_MouseWheelEvent& event) {
+  const int delta = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+  // Sideways scrolling has no vertical motion and is not a wheel notification.
+  if (delta != 0) OnMouseWheel(delta);
+}
+
+void HandleWindowEvent(const SDL_Event& event) {
+  if (IsExitUnderway()) return;
+  switch (event.type) {
+    case SDL_QUIT:
+      CloseAndExit();
+    case SDL_WINDOWEVENT:
+      // Exposure needs nothing: the video driver presents frames on its own.
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) CloseAndExit();
+      break;
+    case SDL_KEYDOWN:
+      HandleKeyDown(event.key.keysym);
+      break;
+    case SDL_KEYUP:
+      HandleKeyUp(event.key.keysym);
+      break;
+    case SDL_MOUSEMOTION:
+      // The driver's logical render size makes SDL report positions in screen coordinates.
+      SDL_ShowCursor(SDL_DISABLE);
+      OnMouseMove(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      HandleMouseButton(event.button);
+      break;
+    case SDL_MOUSEWHEEL:
+      HandleMouseWheel(event.wheel);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void PumpMessages() {
+  QueueDuePlaybackEvents();
+  SDL_Event event;
+  for (int handled = 0; handled < kEventsPerPump && SDL_PollEvent(&event); ++handled) {
+    HandleWindowEvent(event);
+  }
+}
+
+bool IsFrameRateDisplayOn() { return frameRateDisplay; }
+
+bool TakeCaptureRequest() {
+  const bool requested = captureRequested;
+  captureRequested = false;
+  return requested;
+}

@@ -1,0 +1,2 @@
+onceRuns = (typeof onceRuns == "number" ? onceRuns : 0) + 1;
+42;

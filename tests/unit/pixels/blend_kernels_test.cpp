@@ -1,0 +1,152 @@
+// The row kernels, plain and vector, against the plain formula.
+#include "graphics/pixels/blend_kernels.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "pixels/pixel_printer.h"
+#include "pixels/reference_blend.h"
+
+namespace {
+
+struct Kernels {
+  const char* name;
+  pixels::BlendRowKernel blendRow;
+  pixels::FillRowKernel fillRow;
+  bool needsAvx2;
+};
+
+const Kernels kKernels[] = {
+    {"plain", pixels::BlendRowBlendPlain, pixels::FillRowBlendPlain, false},
+    {"sse2", pixels::BlendRowBlendSse2, pixels::FillRowBlendSse2, false},
+    {"avx2", pixels::BlendRowBlendAvx2, pixels::FillRowBlendAvx2, true},
+};
+
+class BlendKernelTest : public testing::TestWithParam<Kernels> {
+protected:
+  void SetUp() override {
+    if (GetParam().needsAvx2 && !pixels::CpuHasAvx2()) {
+      GTEST_SKIP() << "this processor has no AVX2";
+    }
+  }
+};
+
+RGBA RandomPixel(std::mt19937& random) {
+  const uint32_t bits = random();
+  return MakeRGBA(bits & 255, (bits >> 8) & 255, (bits >> 16) & 255, bits >> 24);
+}
+
+TEST_P(BlendKernelTest, BlendRowGivesTheFormulaForEveryAlpha) {
+  std::mt19937 random(5);
+  // Every source alpha in every lane position, plus whole groups of opaque and transparent
+  // pixels, which the vector kernels treat separately.
+  for (int round = 0; round < 400; ++round) {
+    const int count = 256 + round % 19;
+    std::vector<RGBA> source(count), dest(count);
+    for (int i = 0; i < count; ++i) {
+      source[i] = RandomPixel(random);
+      source[i].alpha = uint8_t(i + round);
+      dest[i] = RandomPixel(random);
+    }
+    for (int i = 0; i < 16 && round % 3 != 0; ++i) {
+      source[32 + i].alpha = 255;
+      source[64 + i].alpha = 0;
+    }
+    std::vector<RGBA> expected(count);
+    for (int i = 0; i < count; ++i) {
+      expected[i] = reference::Pixel(dest[i], source[i], BLEND);
+    }
+    GetParam().blendRow(dest.data(), source.data(), count);
+    ASSERT_EQ(dest, expected) << GetParam().name << ", round " << round;
+  }
+}
+
+TEST_P(BlendKernelTest, FillRowGivesTheFormulaForEveryAlpha) {
+  std::mt19937 random(9);
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    for (int round = 0; round < 8; ++round) {
+      const int count = 64 + round * 3;
+      RGBA paint = RandomPixel(random);
+      paint.alpha = uint8_t(alpha);
+      std::vector<RGBA> dest(count), expected(count);
+      for (int i = 0; i < count; ++i) {
+        dest[i] = RandomPixel(random);
+        expected[i] = reference::Color(dest[i], paint, BLEND);
+      }
+      GetParam().fillRow(dest.data(), count, paint);
+      ASSERT_EQ(dest, expected) << GetParam().name << ", alpha " << alpha;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKernels, BlendKernelTest, testing::ValuesIn(kKernels),
+                         [](const testing::TestParamInfo<Kernels>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(CombineKernels, EveryModeGivesTheFormulaForEveryAlpha) {
+  std::mt19937 random(13);
+  for (int mode : {int(ADD), int(SUBTRACT), int(MULTIPLY), int(AVERAGE), int(INVERT)}) {
+    ASSERT_TRUE(pixels::HasCombineKernel(mode));
+    for (int round = 0; round < 64; ++round) {
+      const int count = 256 + round % 7;
+      std::vector<RGBA> source(count), dest(count), expected(count);
+      for (int i = 0; i < count; ++i) {
+        source[i] = RandomPixel(random);
+        source[i].alpha = uint8_t(i);
+        dest[i] = RandomPixel(random);
+        expected[i] = reference::Pixel(dest[i], source[i], mode);
+      }
+      pixels::BlendRowCombineSse2(dest.data(), source.data(), count, mode);
+      ASSERT_EQ(dest, expected) << "mode " << mode;
+
+      RGBA paint = RandomPixel(random);
+      for (int alpha = round * 4; alpha < round * 4 + 4; ++alpha) {
+        paint.alpha = uint8_t(alpha);
+        for (int i = 0; i < count; ++i) {
+          expected[i] = reference::Color(dest[i], paint, mode);
+        }
+        std::vector<RGBA> filled = dest;
+        pixels::FillRowCombineSse2(filled.data(), count, paint, mode);
+        ASSERT_EQ(filled, expected) << "mode " << mode << ", alpha " << alpha;
+      }
+    }
+  }
+}
+
+TEST(MaskedMultiplyBlendKernel, GivesTheFormulaForEveryAlphaOfSourceAndMask) {
+  std::mt19937 random(15);
+  for (int maskAlpha = 0; maskAlpha < 256; ++maskAlpha) {
+    RGBA mask = RandomPixel(random);
+    mask.alpha = uint8_t(maskAlpha);
+    const int count = 256 + maskAlpha % 5;
+    std::vector<RGBA> source(count), dest(count), expected(count);
+    for (int i = 0; i < count; ++i) {
+      source[i] = RandomPixel(random);
+      source[i].alpha = uint8_t(i < 8 ? 0 : i);  // a first group wholly transparent
+      dest[i] = RandomPixel(random);
+      expected[i] = reference::Masked(dest[i], source[i], mask, MULTIPLY, BLEND);
+    }
+    std::vector<RGBA> plain = dest;
+    pixels::BlendMaskedRowMultiplyBlendPlain(plain.data(), source.data(), count, mask);
+    pixels::BlendMaskedRowMultiplyBlendSse2(dest.data(), source.data(), count, mask);
+    ASSERT_EQ(plain, expected) << "mask alpha " << maskAlpha;
+    ASSERT_EQ(dest, expected) << "mask alpha " << maskAlpha;
+  }
+}
+
+TEST(FillRowSolid, StoresThePaintInEveryPixelAndNoOther) {
+  for (int count : {0, 1, 3, 4, 15, 16, 17, 70}) {
+    std::vector<RGBA> row(count + 2, MakeRGBA(1, 2, 3, 4));
+    pixels::FillRowSolid(row.data() + 1, count, MakeRGBA(9, 8, 7, 6));
+    EXPECT_EQ(row.front(), MakeRGBA(1, 2, 3, 4));
+    EXPECT_EQ(row.back(), MakeRGBA(1, 2, 3, 4));
+    for (int i = 1; i <= count; ++i) {
+      ASSERT_EQ(row[i], MakeRGBA(9, 8, 7, 6)) << count;
+    }
+  }
+}
+
+}  // namespace

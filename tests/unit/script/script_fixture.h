@@ -1,0 +1,40 @@
+#pragma once
+// A script engine per test, with helpers that define test natives and read script values.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <js/PropertyAndElement.h>
+
+#include "script/binding.h"
+#include "script/script_engine.h"
+#include "script/fake_engine.h"
+
+class ScriptTest : public ::testing::Test {
+protected:
+  ScriptTest() : script(&engine), cx(script.GetContext()) {}
+
+  void SetUp() override { ASSERT_NE(cx, nullptr) << "the script engine did not start"; }
+
+  void Define(const JSFunctionSpec* functions) {
+    JS::RootedObject global(cx, script.GetGlobal());
+    ASSERT_TRUE(JS_DefineFunctions(cx, global, functions));
+  }
+
+  bool Run(const std::string& text, const char* fileName = "test.js") {
+    return script.Evaluate(text, fileName);
+  }
+
+  // The value of a script expression, as ArgString gives it; "<failed>" when it fails.
+  std::string Value(const std::string& expression) {
+    if (!Run("var testResult = (" + expression + ");", "value.js")) return "<failed>";
+    JS::RootedObject global(cx, script.GetGlobal());
+    JS::RootedValue value(cx);
+    if (!JS_GetProperty(cx, global, "testResult", &value)) return "<failed>";
+    return ArgString(cx, value);
+  }
+
+  FakeEngine engine;
+  CScriptEngine script;
+  JSContext* const cx;
+};

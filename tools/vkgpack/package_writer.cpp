@@ -1,0 +1,121 @@
+#include "package_writer.h"
+
+#include <zlib.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr std::uint16_t kVersion = 1;
+constexpr size_t kHeaderSize = 16;
+// Entries are read back through 32-bit signed file sizes and positions.
+constexpr std::uint64_t kLargestEntry = INT_MAX;
+constexpr std::uint64_t kLargestOffset = UINT32_MAX;
+constexpr size_t kLargestNameLength = UINT16_MAX;  // the name length counts its zero byte
+
+void PutU16(std::string& out, std::uint16_t value) {
+  out += static_cast<char>(value & 0xFF);
+  out += static_cast<char>(value >> 8);
+}
+
+void PutU32(std::string& out, std::uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    out += static_cast<char>((value >> shift) & 0xFF);
+  }
+}
+
+bool Compress(const std::string& bytes, std::string& compressed) {
+  uLongf size = compressBound(bytes.size());
+  compressed.resize(size);
+  if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &size,
+                reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(),
+                Z_BEST_COMPRESSION) != Z_OK) {
+    return false;
+  }
+  compressed.resize(size);
+  return true;
+}
+
+// One directory record: 2 unused bytes, name length, data offset, both sizes, the name.
+void PutRecord(std::string& directory, const PackageEntry& entry, std::uint32_t offset,
+               std::uint32_t compressedSize) {
+  PutU16(directory, 0);
+  PutU16(directory, static_cast<std::uint16_t>(entry.path.size() + 1));
+  PutU32(directory, offset);
+  PutU32(directory, static_cast<std::uint32_t>(entry.bytes.size()));
+  PutU32(directory, compressedSize);
+  directory += entry.path;
+  directory += '\0';
+}
+
+}  // namespace
+
+bool BuildPackage(const std::vector<PackageEntry>& entries, std::string& package,
+                  std::string& error) {
+  if (entries.size() > UINT32_MAX) {
+    error = "too many files";
+    return false;
+  }
+  package.assign(kHeaderSize, '\0');
+  std::string directory;
+  std::string compressed;
+  for (const PackageEntry& entry : entries) {
+    if (entry.path.size() + 1 > kLargestNameLength) {
+      error = "name too long: " + entry.path.substr(0, 64) + "...";
+      return false;
+    }
+    if (entry.bytes.size() > kLargestEntry) {
+      error = "file larger than 2 GiB: " + entry.path;
+      return false;
+    }
+    if (!Compress(entry.bytes, compressed)) {
+      error = "could not compress " + entry.path;
+      return false;
+    }
+    const std::uint64_t offset = package.size();
+    if (offset + compressed.size() > kLargestOffset) {
+      error = "package larger than 4 GiB";
+      return false;
+    }
+    PutRecord(directory, entry, static_cast<std::uint32_t>(offset),
+              static_cast<std::uint32_t>(compressed.size()));
+    package += compressed;
+  }
+  const std::uint64_t directoryOffset = package.size();
+  if (directoryOffset > kLargestOffset) {
+    error = "package larger than 4 GiB";
+    return false;
+  }
+  package += directory;
+
+  std::string header = ".vkg";
+  PutU16(header, kVersion);
+  PutU32(header, static_cast<std::uint32_t>(entries.size()));
+  PutU32(header, static_cast<std::uint32_t>(directoryOffset));
+  PutU16(header, 0);
+  package.replace(0, kHeaderSize, header);
+  return true;
+}
+
+bool WritePackage(const std::vector<PackageEntry>& entries, const std::string& outputPath,
+                  std::string& error) {
+  std::string package;
+  if (!BuildPackage(entries, package, error)) {
+    return false;
+  }
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(outputPath.c_str(), "wb"),
+                                                       std::fclose);
+  if (!file) {
+    error = "could not create " + outputPath;
+    return false;
+  }
+  const bool written = std::fwrite(package.data(), 1, package.size(), file.get()) == package.size();
+  if (std::fclose(file.release()) != 0 || !written) {
+    error = "could not write " + outputPath;
+    return false;
+  }
+  return true;
+}
