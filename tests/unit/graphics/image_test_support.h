@@ -37,8 +37,8 @@ struct PngLayout {
   int bitDepth;
   int colorType;  // 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA
   std::vector<std::string> rows;  // the bytes of each row, without the filter byte
-  std::string palette;            // PLTE: RGB triples
-  std::string transparency;       // tRNS
+  std::string palette = "";       // PLTE: RGB triples
+  std::string transparency = "";  // tRNS
 };
 
 // `declaredHeight` lets a test write a header that lies about the size.

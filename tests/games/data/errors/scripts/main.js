@@ -1,5 +1,7 @@
 // Each case ends the run with one reported error, which no script can catch; test.sh runs
 // the cases one by one (the parameter is the case number) and looks for their messages.
+RequireSystemScript("test.js");
+
 function closedRawFile() {
   var file = new RawFile("closed.bin", true);
   file.close();
@@ -36,6 +38,5 @@ var cases = [
 ];
 
 function game(index) {
-  cases[index]();
-  Vardel.exit("case " + index + " did not fail");
+  runErrorCase(cases, index);
 }

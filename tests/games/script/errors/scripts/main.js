@@ -1,5 +1,7 @@
 // Each case ends the run with one reported error, which no script can catch; test.sh runs
 // the cases one by one (the parameter is the case number) and looks for their messages.
+RequireSystemScript("test.js");
+
 var depthLog = new Log("depth.log");
 
 var cases = [
@@ -32,6 +34,5 @@ var cases = [
 ];
 
 function game(index) {
-  cases[index]();
-  Vardel.exit("case " + index + " did not fail");
+  runErrorCase(cases, index);
 }
