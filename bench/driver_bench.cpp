@@ -1,7 +1,8 @@
 // The speed of the standard32 video driver, loaded as the engine loads it, beside references
 // doing the same work on the same sizes in the same run: SDL's software blitter, pixman and
-// memcpy of the same bytes (the physical limit). Prints millions of pixels per second and
-// the driver's throughput as a multiple of each reference, with the goal for the operation.
+// memcpy of the same bytes (the physical limit), and the same call straight into the pixel
+// library (which shows what the driver itself adds). Prints millions of pixels per second and
+// the driver's throughput as a multiple of each reference's, with the goal of the operation.
 //
 // The driver is found through VARDEL_VIDEO_DRIVER, else at ../dist/system/video/standard32.so
 // beside this program. It runs on SDL's offscreen video driver unless SDL_VIDEODRIVER says
@@ -20,14 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "graphics/pixels/raster.h"
 #include "graphics/video_driver_api.h"
 
 namespace {
 
 constexpr int kScreenWidth = 640, kScreenHeight = 480;
-constexpr int kBlitX = 37, kBlitY = 23;  // inside the screen for every size below
-constexpr double kRoundSeconds = 0.02;
-constexpr int kRounds = 9;
+constexpr double kRoundSeconds = 0.01;
+constexpr int kRounds = 31;
 
 struct Driver {
 #define DRIVER_MEMBER(name, result, parameters) name##Function name = nullptr;
@@ -60,51 +61,68 @@ bool LoadDriver(const std::string& path, Driver& driver) {
   return driver.InitVideoDriver && driver.FlipScreen;
 }
 
-// Seconds per call of `work`: the best of several rounds, each long enough to time well.
-template <typename Work>
-double SecondsPerCall(Work&& work) {
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Times each of `works` over many rounds, the works taking turns within a round so that a
+// busy machine slows them alike. Result: for each work, its seconds per call in each round.
+template <typename... Works>
+std::vector<std::vector<double>> TimeRounds(Works&&... works) {
   using Clock = std::chrono::steady_clock;
-  long calls = 1;
-  for (;;) {
-    const auto start = Clock::now();
-    for (long i = 0; i < calls; ++i) work();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (seconds >= kRoundSeconds / 4) {
-      calls = std::max(1L, long(calls * kRoundSeconds / seconds));
-      break;
-    }
-    calls *= 4;
-  }
-  double best = 1e30;
-  for (int round = 0; round < kRounds; ++round) {
+  auto timeCalls = [](auto& work, long calls) {
     const auto start = Clock::now();
     for (long i = 0; i < calls; ++i) work();
     benchmark::ClobberMemory();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count() / calls);
+    return std::chrono::duration<double>(Clock::now() - start).count() / calls;
+  };
+  auto callsPerRound = [&](auto& work) {
+    for (long calls = 1;; calls *= 4) {
+      const double seconds = timeCalls(work, calls) * calls;
+      if (seconds >= kRoundSeconds / 4) return std::max(1L, long(calls * kRoundSeconds / seconds));
+    }
+  };
+  const std::vector<long> calls = {callsPerRound(works)...};
+  std::vector<std::vector<double>> rounds(sizeof...(works));
+  for (int round = 0; round < kRounds; ++round) {
+    size_t i = 0;
+    ((rounds[i].push_back(timeCalls(works, calls[i])), ++i), ...);
   }
-  return best;
+  return rounds;
 }
 
-// A pixel buffer with its views for SDL and pixman, all over the same bytes.
-struct Buffer {
-  int width, height;
-  std::vector<RGBA> pixels;
-  SDL_Surface* surface = nullptr;
-  pixman_image_t* image = nullptr;
+// Places for an area of w x h inside the screen, spread over it and taken in turn, so that no
+// contender profits from one lucky address.
+class Places {
+public:
+  Places(int w, int h) : w(w), h(h) {}
+  SDL_Point Next() {
+    index = (index + 1) % kCount;
+    return {index * 97 % (kScreenWidth - w + 1), index * 61 % (kScreenHeight - h + 1)};
+  }
 
-  Buffer(int w, int h, bool premultiplied, std::vector<RGBA> content) : width(w), height(h) {
-    pixels = std::move(content);
+private:
+  static constexpr int kCount = 16;
+  int w, h, index = 0;
+};
+
+// A pixel buffer with its views for SDL and pixman, all over the same bytes.
+class Buffer {
+public:
+  Buffer(int w, int h, std::vector<RGBA> content, bool premultiplyForPixman = false)
+      : width(w), height(h), pixels(std::move(content)) {
     surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
                                                  SDL_PIXELFORMAT_RGBA32);
-    // pixman wants premultiplied colour; the copy it reads is made once, outside the timing.
-    if (premultiplied) {
-      premultipliedPixels = pixels;
-      for (RGBA& p : premultipliedPixels) {
+    // pixman wants premultiplied colour: its copy is made here, outside the timing.
+    if (premultiplyForPixman) {
+      premultiplied = pixels;
+      for (RGBA& p : premultiplied) {
         p = MakeRGBA(p.red * p.alpha / 255, p.green * p.alpha / 255, p.blue * p.alpha / 255,
                      p.alpha);
       }
     }
-    RGBA* bits = premultiplied ? premultipliedPixels.data() : pixels.data();
+    RGBA* bits = premultiplyForPixman ? premultiplied.data() : pixels.data();
     image = pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, reinterpret_cast<uint32_t*>(bits),
                                      w * 4);
   }
@@ -115,8 +133,15 @@ struct Buffer {
   Buffer(const Buffer&) = delete;
   Buffer& operator=(const Buffer&) = delete;
 
+  Canvas AsCanvas() { return MakeCanvas(pixels.data(), width, height); }
+
+  int width, height;
+  std::vector<RGBA> pixels;
+  SDL_Surface* surface = nullptr;
+  pixman_image_t* image = nullptr;
+
 private:
-  std::vector<RGBA> premultipliedPixels;
+  std::vector<RGBA> premultiplied;
 };
 
 std::vector<RGBA> Translucent(int w, int h) {
@@ -136,11 +161,14 @@ std::vector<RGBA> Opaque(int w, int h) {
   return pixels;
 }
 
-// A reference's seconds per call, by name.
-struct Reference {
-  const char* name;
-  double seconds;
-};
+// memcpy of the source's rows into the screen-sized buffer, as a blit writes them.
+void CopyRows(Buffer& screen, const Buffer& source, SDL_Point at) {
+  for (int row = 0; row < source.height; ++row) {
+    std::memcpy(&screen.pixels[size_t(at.y + row) * kScreenWidth + at.x],
+                &source.pixels[size_t(row) * source.width], size_t(source.width) * 4);
+  }
+  benchmark::DoNotOptimize(screen.pixels.data());
+}
 
 // The driver's throughput must reach `ratio` times the named reference's.
 struct Goal {
@@ -148,16 +176,23 @@ struct Goal {
   double ratio;
 };
 
-void PrintRow(const std::string& operation, double pixels, double ours,
-              const std::vector<Reference>& references, const Goal& goal) {
-  std::printf("%-26s %9.1f", operation.c_str(), pixels / ours / 1e6);
+// The first round times are the driver's, the others the references' named in `names`. The
+// figures are medians over the rounds; a ratio is the median of the rounds' own ratios.
+void PrintRow(const std::string& operation, double pixels,
+              const std::vector<std::vector<double>>& rounds,
+              const std::vector<const char*>& names, const Goal& goal) {
+  const std::vector<double>& ours = rounds[0];
+  std::printf("%-29s %6.0f", operation.c_str(), pixels / Median(ours) / 1e6);
   std::string verdict;
-  for (const Reference& reference : references) {
-    const double ratio = reference.seconds / ours;
-    std::printf("  %-8s %9.1f (x%5.2f)", reference.name, pixels / reference.seconds / 1e6, ratio);
-    if (std::strcmp(reference.name, goal.reference) == 0) {
+  for (size_t k = 0; k < names.size(); ++k) {
+    const std::vector<double>& theirs = rounds[k + 1];
+    std::vector<double> ratios;
+    for (size_t r = 0; r < ours.size(); ++r) ratios.push_back(theirs[r] / ours[r]);
+    const double ratio = Median(ratios);
+    std::printf("  %s %6.0f (x%5.2f)", names[k], pixels / Median(theirs) / 1e6, ratio);
+    if (std::strcmp(names[k], goal.reference) == 0) {
       char text[96];
-      std::snprintf(text, sizeof text, "  goal x%.2f %s: %s", goal.ratio, goal.reference,
+      std::snprintf(text, sizeof text, "  goal x%.2f %s %s", goal.ratio, goal.reference,
                     ratio >= goal.ratio ? "met" : "MISSED");
       verdict = text;
     }
@@ -165,53 +200,41 @@ void PrintRow(const std::string& operation, double pixels, double ours,
   std::printf("%s\n", verdict.c_str());
 }
 
-// memcpy of w x h pixels into the screen-sized buffer, row by row as a blit writes them.
-double MemcpySeconds(Buffer& screen, const Buffer& source) {
-  return SecondsPerCall([&] {
-    for (int row = 0; row < source.height; ++row) {
-      std::memcpy(&screen.pixels[size_t(kBlitY + row) * kScreenWidth + kBlitX],
-                  &source.pixels[size_t(row) * source.width], size_t(source.width) * 4);
-    }
-    benchmark::DoNotOptimize(screen.pixels.data());
-  });
-}
+std::string SizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
 
-void BenchBlendedBlit(const Driver& driver, Buffer& screen, int w, int h) {
-  Buffer source(w, h, true, Translucent(w, h));
+// BlitImage of a w x h image: blended when `opaque` is false, else an opaque image that the
+// driver must find to be one (the references are told that it is a plain copy).
+void BenchBlit(const Driver& driver, Buffer& screen, int w, int h, bool opaque) {
+  Buffer source(w, h, opaque ? Opaque(w, h) : Translucent(w, h), true);
   VideoImage image = driver.CreateImage(w, h, source.pixels.data());
-  SDL_SetSurfaceBlendMode(source.surface, SDL_BLENDMODE_BLEND);
-  const double ours = SecondsPerCall([&] { driver.BlitImage(image, kBlitX, kBlitY, BLEND); });
-  const double sdl = SecondsPerCall([&] {
-    SDL_Rect place{kBlitX, kBlitY, w, h};
-    SDL_BlitSurface(source.surface, nullptr, screen.surface, &place);
-  });
-  const double pixman = SecondsPerCall([&] {
-    pixman_image_composite32(PIXMAN_OP_OVER, source.image, nullptr, screen.image, 0, 0, 0, 0,
-                             kBlitX, kBlitY, w, h);
-  });
-  PrintRow("blended blit " + std::to_string(w) + "x" + std::to_string(h), double(w) * h, ours,
-           {{"SDL", sdl}, {"pixman", pixman}, {"memcpy", MemcpySeconds(screen, source)}},
-           {"pixman", 1.0});
-  driver.DestroyImage(image);
-}
-
-void BenchOpaqueBlit(const Driver& driver, Buffer& screen, int w, int h) {
-  Buffer source(w, h, true, Opaque(w, h));
-  VideoImage image = driver.CreateImage(w, h, source.pixels.data());
-  // The references are told that the source is a plain copy; the driver finds it out.
-  SDL_SetSurfaceBlendMode(source.surface, SDL_BLENDMODE_NONE);
-  const double ours = SecondsPerCall([&] { driver.BlitImage(image, kBlitX, kBlitY, BLEND); });
-  const double sdl = SecondsPerCall([&] {
-    SDL_Rect place{kBlitX, kBlitY, w, h};
-    SDL_BlitSurface(source.surface, nullptr, screen.surface, &place);
-  });
-  const double pixman = SecondsPerCall([&] {
-    pixman_image_composite32(PIXMAN_OP_SRC, source.image, nullptr, screen.image, 0, 0, 0, 0,
-                             kBlitX, kBlitY, w, h);
-  });
-  PrintRow("opaque blit " + std::to_string(w) + "x" + std::to_string(h), double(w) * h, ours,
-           {{"SDL", sdl}, {"pixman", pixman}, {"memcpy", MemcpySeconds(screen, source)}},
-           {"memcpy", 0.8});
+  SDL_SetSurfaceBlendMode(source.surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const pixman_op_t pixmanOp = opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+  const Canvas canvas = screen.AsCanvas();
+  const SourceImage plain{source.pixels.data(), w, h, opaque};
+  Places ours(w, h), sdl(w, h), pixman(w, h), copy(w, h), raster(w, h);
+  const auto rounds = TimeRounds(
+      [&] {
+        const SDL_Point at = ours.Next();
+        driver.BlitImage(image, at.x, at.y, BLEND);
+      },
+      [&] {
+        const SDL_Point at = sdl.Next();
+        SDL_Rect place{at.x, at.y, w, h};
+        SDL_BlitSurface(source.surface, nullptr, screen.surface, &place);
+      },
+      [&] {
+        const SDL_Point at = pixman.Next();
+        pixman_image_composite32(pixmanOp, source.image, nullptr, screen.image, 0, 0, 0, 0,
+                                 at.x, at.y, w, h);
+      },
+      [&] { CopyRows(screen, source, copy.Next()); },
+      [&] {
+        const SDL_Point at = raster.Next();
+        Blit(canvas, plain, at.x, at.y, BLEND);
+      });
+  PrintRow((opaque ? "opaque blit " : "blended blit ") + SizeText(w, h), double(w) * h, rounds,
+           {"SDL", "pixman", "memcpy", "raster"},
+           opaque ? Goal{"memcpy", 0.8} : Goal{"pixman", 1.0});
   driver.DestroyImage(image);
 }
 
@@ -222,51 +245,55 @@ pixman_color_t PixmanColor(RGBA color) {
           uint16_t(color.alpha * 257)};
 }
 
-void BenchFill(const Driver& driver, Buffer& screen, SDL_Renderer* blender, int x, int y, int w,
-               int h, RGBA color) {
+// DrawRectangle of w x h against SDL_FillRect and pixman_fill (opaque), or SDL's software
+// renderer and pixman's OVER fill (translucent).
+void BenchFill(const Driver& driver, Buffer& screen, SDL_Renderer* blender, int w, int h,
+               RGBA color) {
   const bool opaque = color.alpha == 255;
-  const double ours = SecondsPerCall([&] { driver.DrawRectangle(x, y, w, h, color); });
-  double sdl;
-  if (opaque) {
-    const Uint32 value = SDL_MapRGBA(screen.surface->format, color.red, color.green, color.blue,
-                                     color.alpha);
-    sdl = SecondsPerCall([&] {
-      SDL_Rect area{x, y, w, h};
-      SDL_FillRect(screen.surface, &area, value);
-    });
-  } else {
-    // SDL blends a fill only through its software renderer.
-    SDL_SetRenderDrawBlendMode(blender, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(blender, color.red, color.green, color.blue, color.alpha);
-    sdl = SecondsPerCall([&] {
-      SDL_Rect area{x, y, w, h};
-      SDL_RenderFillRect(blender, &area);
-      SDL_RenderFlush(blender);
-    });
-  }
+  const Uint32 value =
+      SDL_MapRGBA(screen.surface->format, color.red, color.green, color.blue, color.alpha);
+  SDL_SetRenderDrawBlendMode(blender, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(blender, color.red, color.green, color.blue, color.alpha);
   const pixman_color_t pixmanColor = PixmanColor(color);
-  const pixman_rectangle16_t rectangle{int16_t(x), int16_t(y), uint16_t(w), uint16_t(h)};
   const uint32_t packed = uint32_t(color.red) | uint32_t(color.green) << 8 |
                           uint32_t(color.blue) << 16 | uint32_t(color.alpha) << 24;
-  const double pixman = SecondsPerCall([&] {
-    if (opaque) {
-      pixman_fill(reinterpret_cast<uint32_t*>(screen.pixels.data()), kScreenWidth, 32, x, y, w,
-                  h, packed);
-    } else {
-      pixman_image_fill_rectangles(PIXMAN_OP_OVER, screen.image, &pixmanColor, 1, &rectangle);
-    }
-  });
-  Buffer source(w, h, false, std::vector<RGBA>(size_t(w) * h, color));
-  const double copy = SecondsPerCall([&] {
-    for (int row = 0; row < h; ++row) {
-      std::memcpy(&screen.pixels[size_t(y + row) * kScreenWidth + x],
-                  &source.pixels[size_t(row) * w], size_t(w) * 4);
-    }
-    benchmark::DoNotOptimize(screen.pixels.data());
-  });
-  PrintRow(std::string(opaque ? "opaque" : "translucent") + " rectangle " + std::to_string(w) +
-               "x" + std::to_string(h),
-           double(w) * h, ours, {{"SDL", sdl}, {"pixman", pixman}, {"memcpy", copy}},
+  Buffer source(w, h, std::vector<RGBA>(size_t(w) * h, color));
+  const Canvas canvas = screen.AsCanvas();
+  Places ours(w, h), sdl(w, h), pixman(w, h), copy(w, h), raster(w, h);
+  const auto rounds = TimeRounds(
+      [&] {
+        const SDL_Point at = ours.Next();
+        driver.DrawRectangle(at.x, at.y, w, h, color);
+      },
+      [&] {
+        const SDL_Point at = sdl.Next();
+        SDL_Rect area{at.x, at.y, w, h};
+        if (opaque) {
+          SDL_FillRect(screen.surface, &area, value);
+        } else {
+          // SDL blends a fill only through its software renderer.
+          SDL_RenderFillRect(blender, &area);
+          SDL_RenderFlush(blender);
+        }
+      },
+      [&] {
+        const SDL_Point at = pixman.Next();
+        if (opaque) {
+          pixman_fill(reinterpret_cast<uint32_t*>(screen.pixels.data()), kScreenWidth, 32, at.x,
+                      at.y, w, h, packed);
+        } else {
+          const pixman_rectangle16_t area{int16_t(at.x), int16_t(at.y), uint16_t(w),
+                                          uint16_t(h)};
+          pixman_image_fill_rectangles(PIXMAN_OP_OVER, screen.image, &pixmanColor, 1, &area);
+        }
+      },
+      [&] { CopyRows(screen, source, copy.Next()); },
+      [&] {
+        const SDL_Point at = raster.Next();
+        DrawFilledRectangle(canvas, at.x, at.y, w, h, color, BLEND);
+      });
+  PrintRow(std::string(opaque ? "opaque" : "translucent") + " rectangle " + SizeText(w, h),
+           double(w) * h, rounds, {"SDL", "pixman", "memcpy", "raster"},
            opaque ? Goal{"pixman", 0.8} : Goal{"pixman", 1.0});
 }
 
@@ -291,14 +318,15 @@ void BenchFlip(const Driver& driver, SDL_Window* driverWindow) {
   SDL_GetWindowSize(driverWindow, &w, &h);
   std::printf("flip: renderer \"%s\", driver window %dx%d\n", info.name, w, h);
   const std::vector<RGBA> frame = Opaque(kScreenWidth, kScreenHeight);
-  const double ours = SecondsPerCall([&] { driver.FlipScreen(); });
-  const double bare = SecondsPerCall([&] {
-    SDL_UpdateTexture(texture, nullptr, frame.data(), kScreenWidth * 4);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
-  });
-  PrintRow("FlipScreen 640x480", double(kScreenWidth) * kScreenHeight, ours, {{"bare", bare}},
-           {"bare", 1 / 1.5});
+  const auto rounds = TimeRounds([&] { driver.FlipScreen(); },
+                                 [&] {
+                                   SDL_UpdateTexture(texture, nullptr, frame.data(),
+                                                     kScreenWidth * 4);
+                                   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+                                   SDL_RenderPresent(renderer);
+                                 });
+  PrintRow("FlipScreen " + SizeText(kScreenWidth, kScreenHeight),
+           double(kScreenWidth) * kScreenHeight, rounds, {"bare"}, {"bare", 1 / 1.5});
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
@@ -319,18 +347,21 @@ int main() {
     std::fprintf(stderr, "the driver did not start\n");
     return 1;
   }
-  Buffer screen(kScreenWidth, kScreenHeight, false, Opaque(kScreenWidth, kScreenHeight));
+  Buffer screen(kScreenWidth, kScreenHeight, Opaque(kScreenWidth, kScreenHeight));
   SDL_Renderer* blender = SDL_CreateSoftwareRenderer(screen.surface);
 
-  std::printf("Millions of pixels per second; (xN) = the driver's throughput / the reference's\n");
-  std::printf("%-26s %9s\n", "operation", "driver");
-  for (int side : {16, 64}) BenchBlendedBlit(driver, screen, side, side);
-  BenchBlendedBlit(driver, screen, 320, 240);
-  BenchOpaqueBlit(driver, screen, 64, 64);
-  BenchOpaqueBlit(driver, screen, 320, 240);
+  std::printf("Millions of pixels per second onto a 640x480 back buffer; (xN) = the driver's\n"
+              "throughput / the reference's. raster = the same call straight into the pixel\n"
+              "library, without the driver.\n");
+  std::printf("%-29s %6s\n", "operation", "driver");
+  for (bool opaque : {false, true}) {
+    BenchBlit(driver, screen, 16, 16, opaque);
+    BenchBlit(driver, screen, 64, 64, opaque);
+    BenchBlit(driver, screen, 320, 240, opaque);
+  }
   for (RGBA color : {MakeRGBA(40, 90, 200, 255), MakeRGBA(40, 90, 200, 128)}) {
-    BenchFill(driver, screen, blender, kBlitX, kBlitY, 32, 32, color);
-    BenchFill(driver, screen, blender, 0, 0, kScreenWidth, kScreenHeight, color);
+    BenchFill(driver, screen, blender, 32, 32, color);
+    BenchFill(driver, screen, blender, kScreenWidth, kScreenHeight, color);
   }
   BenchFlip(driver, window);
 

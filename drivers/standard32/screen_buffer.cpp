@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -25,7 +24,7 @@ bool CScreenBuffer::Create(int newWidth, int newHeight) {
   Release();
   if (newWidth <= 0 || newHeight <= 0) return false;
   const size_t count = size_t(newWidth) * size_t(newHeight);
-  pixels.reset(new (std::nothrow) RGBA[count]);
+  pixels = AllocatePixels(count);
   if (!pixels) return false;
   std::fill_n(pixels.get(), count, MakeRGBA(0, 0, 0, 255));
   width = newWidth;

@@ -26,13 +26,6 @@ constexpr int kKeyScrollLock = 58;
 
 bool NotStopped(JSContext* cx) { return !CScriptEngine::FromContext(cx)->stopRequested; }
 
-bool DefineIndexed(JSContext* cx, JS::HandleObject parent, const char* name,
-                   const IndexedKind& kind, JS::HandleValue data = JS::UndefinedHandleValue) {
-  JS::RootedObject member(cx);
-  member = NewIndexedObject(cx, kind, data);
-  return member && JS_DefineProperty(cx, parent, name, member, kMemberAttributes);
-}
-
 // Input.events
 
 bool EventsLength(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -85,18 +78,6 @@ bool EventsClear(JSContext* cx, unsigned argc, JS::Value* vp) {
   return call.ReturnValue(JS::UndefinedHandleValue);
 }
 
-const JSFunctionSpec kEventsFunctions[] = {
-    JS_FN("pop", EventsPop, 0, 0),
-    JS_FN("push", EventsPush, 1, 0),
-    JS_FN("clear", EventsClear, 0, 0),
-    JS_FS_END,
-};
-
-const JSPropertySpec kEventsProperties[] = {
-    JS_PSG("length", EventsLength, JSPROP_PERMANENT),
-    JS_PS_END,
-};
-
 // Input.keyboard
 
 bool KeyElement(JSContext* cx, JS::HandleObject, int key, JS::MutableHandleValue value) {
@@ -115,9 +96,6 @@ bool ModElement(JSContext* cx, JS::HandleObject, int key, JS::MutableHandleValue
   }
   return true;
 }
-
-const IndexedKind kKeys = {KeyElement, nullptr, nullptr, nullptr};
-const IndexedKind kMods = {ModElement, nullptr, nullptr, nullptr};
 
 bool KeyboardIsFree(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsInputKeyboardIsFree");
@@ -154,14 +132,6 @@ bool KeyboardUnbindKey(JSContext* cx, unsigned argc, JS::Value* vp) {
   return call.Failure("Input.keyboard.unbindKey() failed");
 }
 
-const JSFunctionSpec kKeyboardFunctions[] = {
-    JS_FN("isFree", KeyboardIsFree, 0, 0),
-    JS_FN("bindKey", KeyboardBindKey, 3, 0),
-    JS_FN("unbindKey", KeyboardUnbindKey, 1, 0),
-    JS_FN("keyToString", KeyboardKeyToString, 2, 0),
-    JS_FS_END,
-};
-
 // Input.mouse
 
 bool MouseGetX(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -189,12 +159,6 @@ bool MouseSetY(JSContext* cx, unsigned argc, JS::Value* vp) {
   return true;
 }
 
-const JSPropertySpec kMouseProperties[] = {
-    JS_PSGS("x", MouseGetX, MouseSetX, JSPROP_PERMANENT),
-    JS_PSGS("y", MouseGetY, MouseSetY, JSPROP_PERMANENT),
-    JS_PS_END,
-};
-
 bool MouseButtonElement(JSContext* cx, JS::HandleObject, int button,
                         JS::MutableHandleValue value) {
   if (button != MOUSE_LEFT && button != MOUSE_MIDDLE && button != MOUSE_RIGHT) {
@@ -205,8 +169,6 @@ bool MouseButtonElement(JSContext* cx, JS::HandleObject, int button,
   value.setBoolean(IsMouseButtonPressed(button));
   return true;
 }
-
-const IndexedKind kMouseButtons = {MouseButtonElement, nullptr, nullptr, nullptr};
 
 // Input.joysticks and the Joystick objects
 
@@ -251,9 +213,6 @@ bool JoystickAxisElement(JSContext* cx, JS::HandleObject target, int axis,
   return true;
 }
 
-const IndexedKind kJoystickButtons = {JoystickButtonElement, nullptr, nullptr, nullptr};
-const IndexedKind kJoystickAxes = {JoystickAxisElement, nullptr, nullptr, nullptr};
-
 // FIXME: bind and unbind joystick button scripts once the map engine exists; until then
 // the calls fail with their messages.
 bool JoystickBindButton(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -278,62 +237,8 @@ bool JoystickUnbindButton(JSContext* cx, unsigned argc, JS::Value* vp) {
   return call.Failure("Joystick.unbindButton() failed");
 }
 
-const JSFunctionSpec kJoystickMethods[] = {
-    JS_FN("bindButton", JoystickBindButton, 3, 0),
-    JS_FN("unbindButton", JoystickUnbindButton, 1, 0),
-    JS_FS_END,
-};
-
-// `buttons` or `axes` of joystick `index`: its elements and a fixed length.
-bool DefineJoystickPart(JSContext* cx, JS::HandleObject joystick, const char* name,
-                        const IndexedKind& kind, int index, int length) {
-  JS::RootedValue data(cx);
-  data = JS::Int32Value(index);
-  JS::RootedObject part(cx);
-  part = NewIndexedObject(cx, kind, data);
-  return part && JS_DefineProperty(cx, part, "length", length, kMemberAttributes) &&
-         JS_DefineProperty(cx, joystick, name, part, kMemberAttributes);
-}
-
-JSObject* NewJoystick(JSContext* cx, int index) {
-  auto record = std::make_unique<JoystickRecord>(JoystickRecord{index});
-  JS::RootedObject joystick(cx);
-  joystick = CreateWrapped(cx, &kJoystickClass, kJoystickMethods, record.get());
-  if (!joystick) return nullptr;
-  record.release();  // the object owns it now
-  if (!JS_DefineProperty(cx, joystick, "id", index, kMemberAttributes | JSPROP_ENUMERATE) ||
-      !DefineJoystickPart(cx, joystick, "buttons", kJoystickButtons, index,
-                          GetNumJoystickButtons(index)) ||
-      !DefineJoystickPart(cx, joystick, "axes", kJoystickAxes, index,
-                          GetNumJoystickAxes(index))) {
-    return nullptr;
-  }
-  return joystick;
-}
-
 bool JoysticksLength(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgsFromVp(argc, vp).rval().setInt32(GetNumJoysticks());
-  return true;
-}
-
-const JSPropertySpec kJoysticksProperties[] = {
-    JS_PSG("length", JoysticksLength, JSPROP_PERMANENT),
-    JS_PS_END,
-};
-
-// One Joystick object per joystick of the table, which is fixed once input has started.
-bool DefineJoysticks(JSContext* cx, JS::HandleObject input) {
-  JS::RootedObject joysticks(cx);
-  joysticks = DefineStaticObject(cx, input, "joysticks", nullptr, kJoysticksProperties);
-  if (!joysticks) return false;
-  JS::RootedObject joystick(cx);
-  for (int i = 0; i < GetNumJoysticks(); ++i) {
-    joystick = NewJoystick(cx, i);
-    if (!joystick ||
-        !JS_DefineElement(cx, joysticks, i, joystick, kMemberAttributes | JSPROP_ENUMERATE)) {
-      return false;
-    }
-  }
   return true;
 }
 
@@ -371,9 +276,63 @@ bool SetPlayerElement(JSContext* cx, JS::HandleObject, int player, JS::HandleVal
   return false;
 }
 
+// Tables
+
+const JSFunctionSpec kEventsFunctions[] = {
+    JS_FN("pop", EventsPop, 0, 0),
+    JS_FN("push", EventsPush, 1, 0),
+    JS_FN("clear", EventsClear, 0, 0),
+    JS_FS_END,
+};
+
+const JSPropertySpec kEventsProperties[] = {
+    JS_PSG("length", EventsLength, JSPROP_PERMANENT),
+    JS_PS_END,
+};
+
+const IndexedKind kKeys = {KeyElement, nullptr, nullptr, nullptr};
+const IndexedKind kMods = {ModElement, nullptr, nullptr, nullptr};
+
+const JSFunctionSpec kKeyboardFunctions[] = {
+    JS_FN("isFree", KeyboardIsFree, 0, 0),
+    JS_FN("bindKey", KeyboardBindKey, 3, 0),
+    JS_FN("unbindKey", KeyboardUnbindKey, 1, 0),
+    JS_FN("keyToString", KeyboardKeyToString, 2, 0),
+    JS_FS_END,
+};
+
+const JSPropertySpec kMouseProperties[] = {
+    JS_PSGS("x", MouseGetX, MouseSetX, JSPROP_PERMANENT),
+    JS_PSGS("y", MouseGetY, MouseSetY, JSPROP_PERMANENT),
+    JS_PS_END,
+};
+
+const IndexedKind kMouseButtons = {MouseButtonElement, nullptr, nullptr, nullptr};
+
+const IndexedKind kJoystickButtons = {JoystickButtonElement, nullptr, nullptr, nullptr};
+const IndexedKind kJoystickAxes = {JoystickAxisElement, nullptr, nullptr, nullptr};
+
+const JSFunctionSpec kJoystickMethods[] = {
+    JS_FN("bindButton", JoystickBindButton, 3, 0),
+    JS_FN("unbindButton", JoystickUnbindButton, 1, 0),
+    JS_FS_END,
+};
+
+const JSPropertySpec kJoysticksProperties[] = {
+    JS_PSG("length", JoysticksLength, JSPROP_PERMANENT),
+    JS_PS_END,
+};
+
 const IndexedKind kPlayers = {PlayerElement, SetPlayerElement, nullptr, nullptr};
 
-// The Input object
+// Building the Input object
+
+bool DefineIndexed(JSContext* cx, JS::HandleObject parent, const char* name,
+                   const IndexedKind& kind, JS::HandleValue data = JS::UndefinedHandleValue) {
+  JS::RootedObject member(cx);
+  member = NewIndexedObject(cx, kind, data);
+  return member && JS_DefineProperty(cx, parent, name, member, kMemberAttributes);
+}
 
 bool DefineKeyboard(JSContext* cx, JS::HandleObject input) {
   JS::RootedObject keyboard(cx);
@@ -386,6 +345,49 @@ bool DefineMouse(JSContext* cx, JS::HandleObject input) {
   JS::RootedObject mouse(cx);
   mouse = DefineStaticObject(cx, input, "mouse", nullptr, kMouseProperties);
   return mouse && DefineIndexed(cx, mouse, "buttons", kMouseButtons);
+}
+
+// `buttons` or `axes` of joystick `index`: its elements and a fixed length.
+bool DefineJoystickPart(JSContext* cx, JS::HandleObject joystick, const char* name,
+                        const IndexedKind& kind, int index, int length) {
+  JS::RootedValue data(cx);
+  data = JS::Int32Value(index);
+  JS::RootedObject part(cx);
+  part = NewIndexedObject(cx, kind, data);
+  return part && JS_DefineProperty(cx, part, "length", length, kMemberAttributes) &&
+         JS_DefineProperty(cx, joystick, name, part, kMemberAttributes);
+}
+
+JSObject* NewJoystick(JSContext* cx, int index) {
+  auto record = std::make_unique<JoystickRecord>(JoystickRecord{index});
+  JS::RootedObject joystick(cx);
+  joystick = CreateWrapped(cx, &kJoystickClass, kJoystickMethods, record.get());
+  if (!joystick) return nullptr;
+  record.release();  // the object owns it now
+  if (!JS_DefineProperty(cx, joystick, "id", index, kMemberAttributes | JSPROP_ENUMERATE) ||
+      !DefineJoystickPart(cx, joystick, "buttons", kJoystickButtons, index,
+                          GetNumJoystickButtons(index)) ||
+      !DefineJoystickPart(cx, joystick, "axes", kJoystickAxes, index,
+                          GetNumJoystickAxes(index))) {
+    return nullptr;
+  }
+  return joystick;
+}
+
+// One Joystick object per joystick of the table, which is fixed once input has started.
+bool DefineJoysticks(JSContext* cx, JS::HandleObject input) {
+  JS::RootedObject joysticks(cx);
+  joysticks = DefineStaticObject(cx, input, "joysticks", nullptr, kJoysticksProperties);
+  if (!joysticks) return false;
+  JS::RootedObject joystick(cx);
+  for (int i = 0; i < GetNumJoysticks(); ++i) {
+    joystick = NewJoystick(cx, i);
+    if (!joystick ||
+        !JS_DefineElement(cx, joysticks, i, joystick, kMemberAttributes | JSPROP_ENUMERATE)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace

@@ -183,6 +183,8 @@ NativeCall::NativeCall(JSContext* cx, unsigned argc, JS::Value* vp, const char* 
       name(name),
       script(CScriptEngine::FromContext(cx)) {
   script->gcAllowed = false;
+  // The result slot starts out holding the callee; functions without a result give undefined.
+  args.rval().setUndefined();
 }
 
 NativeCall::~NativeCall() { script->gcAllowed = true; }

@@ -73,8 +73,8 @@ bool Append(JSContext* cx, ByteVector& bytes, JS::HandleValue value) {
   return true;
 }
 
-bool AppendAll(JSContext* cx, ByteVector& bytes, const JS::CallArgs& args, unsigned first) {
-  for (unsigned i = first; i < args.length(); ++i) {
+bool AppendAll(JSContext* cx, ByteVector& bytes, const JS::CallArgs& args) {
+  for (unsigned i = 0; i < args.length(); ++i) {
     if (!Append(cx, bytes, args[i])) return false;
   }
   return true;
@@ -125,15 +125,12 @@ void RemoveElement(JSObject* target, int index) {
   if (bytes) bytes->erase(bytes->begin() + index);
 }
 
-const IndexedKind kElements = {GetElement, SetElement, CountElements, RemoveElement};
-
 // The length accessor.
 
 bool GetLength(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (const ByteVector* bytes = BytesOf(args.thisv())) {
-    args.rval().setInt32(static_cast<int>(bytes->size()));
-  }
+  const ByteVector* bytes = BytesOf(args.thisv());
+  args.rval().set(bytes ? JS::Int32Value(static_cast<int>(bytes->size())) : JS::UndefinedValue());
   return true;
 }
 
@@ -157,7 +154,7 @@ bool ByteArrayConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
     return array && call.ReturnObject(array);
   }
   ByteVector bytes;
-  return AppendAll(cx, bytes, call.args, 0) && ReturnByteArray(call, bytes);
+  return AppendAll(cx, bytes, call.args) && ReturnByteArray(call, bytes);
 }
 
 bool ByteArrayConcat(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -165,7 +162,7 @@ bool ByteArrayConcat(JSContext* cx, unsigned argc, JS::Value* vp) {
   const ByteVector* bytes = ThisBytes(call);
   if (!bytes) return false;
   ByteVector joined = *bytes;
-  return AppendAll(cx, joined, call.args, 0) && ReturnByteArray(call, joined);
+  return AppendAll(cx, joined, call.args) && ReturnByteArray(call, joined);
 }
 
 // A slice bound: clamped to -size .. size, negative values counting from the end.
@@ -206,6 +203,8 @@ bool ByteArrayHash(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (bytes->empty()) return call.ReturnValue(JS::UndefinedHandleValue);
   return call.ReturnString(Md5HexOf(bytes->data(), bytes->size()));
 }
+
+const IndexedKind kElements = {GetElement, SetElement, CountElements, RemoveElement};
 
 const JSFunctionSpec kByteArrayMethods[] = {
     JS_FN("concat", ByteArrayConcat, 0, 0),

@@ -5,5 +5,5 @@ check_run() {
   [ "$(tail -n 1 "$VERDICT")" == pass ] || { cat "$VERDICT" >&2; fail "the second run"; return 1; }
   local log="$GAME/logs/game.log"
   [ "$(grep -c '^Log opened: ' "$log")" -eq 2 ] || fail "two runs did not open the log twice"
-  [ "$(grep -c '^Log closed: ' "$log")" -eq 2 ] || fail "the log was not closed at the end of each run"
+  [ "$(grep -c '^Log closed: ' "$log")" -eq 2 ] || fail "the log was not closed after each run"
 }

@@ -3,8 +3,8 @@
 prepare_base() {
   mkdir -p "$GAME/dirs/beta" "$GAME/dirs/Alpha" "$GAME/dirs/.hidden" "$GAME/dirs/gamma"
   printf 'text\n' >"$GAME/dirs/file.txt"
-  printf 'systemRuns = (typeof systemRuns == "number" ? systemRuns : 0) + 1;\n"system " + systemRuns;\n' \
-    >"$BASE/system/scripts/counter.js"
+  printf '%s\n' 'systemRuns = (typeof systemRuns == "number" ? systemRuns : 0) + 1;' \
+    '"system " + systemRuns;' >"$BASE/system/scripts/counter.js"
   printf '"shared";\n' >"$BASE/common/shared.js"
 }
 

@@ -5,6 +5,10 @@ line_of() {
   grep -n -F "$1" "$SOURCE/scripts/main.js" | head -n 1 | cut -d: -f1
 }
 
+# Vardel.exit with a message reports it, with the file and line of the call.
+exit_header="Script error in 'scripts/main.js', line: $(line_of 'Vardel.exit("Goodbye')"
+empty_exit_header="Script error in 'scripts/main.js', line: $(line_of 'Vardel.exit("")')"
+
 ERROR_CASES=(
   "EvaluateScript called with less than 1 parameters"
   "Invalid filename: '../../a.js'"
@@ -22,9 +26,8 @@ ERROR_CASES=(
   "Invalid directory: '/save'"
   "Invalid directory: '\\save'"
   "vsVardelExecuteGame called with less than 1 parameters"
-  # Vardel.exit with a message reports it, with the file and line of the call.
-  "Script error in 'scripts/main.js', line: $(line_of 'Vardel.exit("Goodbye')"$'\n\n'"Goodbye from the test"$'\n'
-  "Script error in 'scripts/main.js', line: $(line_of 'Vardel.exit("")')"$'\n\n\n'
+  "$exit_header"$'\n\n'"Goodbye from the test"$'\n'
+  "$empty_exit_header"$'\n\n\n'
   "EvaluateScript() failed: Could not load script 'missing.js'"
 )
 

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Startup time: from the start of the engine's process to the first line of game() of a
+# trivial game, headless, in a temporary base directory; the median of RUNS runs (21 unless
+# the environment says otherwise), printed beside the bare cost of starting SpiderMonkey and
+# SDL measured the same way. The goal is a median under 150 ms.
+#
+# Usage: bench/startup_bench.sh [BUILD_DIR]   (default: build/ beside bench/)
+# Needs the targets vardel, standard32, content, system_images, bench_startup_bare and
+# bench_startup_launcher.
+#
+# bench_startup_launcher reads CLOCK_MONOTONIC just before it starts the program; the game
+# writes Vardel.getTime(), which reads the same clock, as the first thing game() does; the
+# bare program stamps the same clock after each piece.
+set -euo pipefail
+
+REPO=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=$(cd "${1:-$REPO/build}" && pwd)
+RUNS=${RUNS:-21}
+GOAL_MS=150
+DIST="$BUILD/dist"
+LAUNCHER="$BUILD/bench/bench_startup_launcher"
+BARE="$BUILD/bench/bench_startup_bare"
+
+for needed in "$DIST/vardel" "$DIST/system/video/standard32.so" "$DIST/system/system.ini" \
+              "$LAUNCHER" "$BARE"; do
+  [ -e "$needed" ] || { echo "missing $needed: build the benchmark's targets first" >&2; exit 1; }
+done
+
+BASE=$(mktemp -d "${TMPDIR:-/tmp}/vardel-startup.XXXXXX")
+trap 'rm -rf "$BASE"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VARDEL_DIRECTORY="$BASE"
+unset VARDEL_INPUT_PLAYBACK
+
+# The base directory: the build's system folder, silent audio, one trivial game.
+mkdir -p "$BASE/games/probe/scripts" "$BASE/common"
+cp -r "$DIST/system" "$BASE/system"
+printf '[Audio]\nPreference=2\n\n[Video]\nDriver=standard32.so\n' >"$BASE/engine.ini"
+printf 'name=Startup probe\nscript=main.js\n' >"$BASE/games/probe/game.vgd"
+cat >"$BASE/games/probe/scripts/main.js" <<'EOF'
+function game() {
+  var now = Vardel.getTime();
+  var file = new RawFile("stamp.txt", true);
+  file.write(new ByteArray(now + " engine\n"));
+  file.close();
+  Vardel.exit();
+}
+EOF
+
+engine=$(cd "$BASE" && "$LAUNCHER" "$RUNS" "$BASE/games/probe/other/stamp.txt" \
+           "$DIST/vardel" -game probe)
+bare=$("$LAUNCHER" "$RUNS" "$BASE/bare.txt" "$BARE" "$BASE/bare.txt")
+
+# "<label> median M min A max B" -> a table row.
+row() {
+  awk -v label="$1" '{ printf "  %-40s %5d ms   (%d to %d)\n", label, $3, $5, $7 }'
+}
+figure() { grep "^$1 " | row "$2"; }
+
+echo "Start of the process to the first line of game(), median of $RUNS runs (min to max):"
+echo "$engine" | figure engine "engine: vardel -game probe"
+echo "Bare start-up pieces, measured the same way (each includes the ones above it):"
+echo "$bare" | figure spidermonkey "SpiderMonkey: JS_Init, context, global"
+echo "$bare" | figure +sdl_video "+ SDL_Init(SDL_INIT_VIDEO)"
+echo "$bare" | figure +sdl_window "+ SDL window"
+echo "$bare" | figure +sdl_renderer "+ SDL renderer"
+
+median=$(echo "$engine" | awk '$1 == "engine" { print $3 }')
+if [ "$median" -lt "$GOAL_MS" ]; then
+  echo "goal met: median ${median} ms < ${GOAL_MS} ms"
+else
+  echo "goal missed: median ${median} ms >= ${GOAL_MS} ms"
+fi
