@@ -112,8 +112,8 @@ class Buffer {
 public:
   Buffer(int w, int h, std::vector<RGBA> content, bool premultiplyForPixman = false)
       : width(w), height(h), pixels(std::move(content)) {
-    surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
-                                                 SDL_PIXELFORMAT_RGBA32);
+    surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     // pixman wants premultiplied colour: its copy is made here, outside the timing.
     if (premultiplyForPixman) {
       premultiplied = pixels;
@@ -123,8 +123,8 @@ public:
       }
     }
     RGBA* bits = premultiplyForPixman ? premultiplied.data() : pixels.data();
-    image = pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, reinterpret_cast<uint32_t*>(bits),
-                                     w * 4);
+    image =
+        pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, reinterpret_cast<uint32_t*>(bits), w * 4);
   }
   ~Buffer() {
     SDL_FreeSurface(surface);
@@ -148,8 +148,7 @@ std::vector<RGBA> Translucent(int w, int h) {
   std::vector<RGBA> pixels(size_t(w) * h);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      pixels[size_t(y) * w + x] =
-          MakeRGBA(x * 3, y * 5, (x + y) * 7, 1 + (x * 11 + y * 17) % 254);
+      pixels[size_t(y) * w + x] = MakeRGBA(x * 3, y * 5, (x + y) * 7, 1 + (x * 11 + y * 17) % 254);
     }
   }
   return pixels;
@@ -179,8 +178,8 @@ struct Goal {
 // The first round times are the driver's, the others the references' named in `names`. The
 // figures are medians over the rounds; a ratio is the median of the rounds' own ratios.
 void PrintRow(const std::string& operation, double pixels,
-              const std::vector<std::vector<double>>& rounds,
-              const std::vector<const char*>& names, const Goal& goal) {
+              const std::vector<std::vector<double>>& rounds, const std::vector<const char*>& names,
+              const Goal& goal) {
   const std::vector<double>& ours = rounds[0];
   std::printf("%-29s %6.0f", operation.c_str(), pixels / Median(ours) / 1e6);
   std::string verdict;
@@ -224,8 +223,8 @@ void BenchBlit(const Driver& driver, Buffer& screen, int w, int h, bool opaque) 
       },
       [&] {
         const SDL_Point at = pixman.Next();
-        pixman_image_composite32(pixmanOp, source.image, nullptr, screen.image, 0, 0, 0, 0,
-                                 at.x, at.y, w, h);
+        pixman_image_composite32(pixmanOp, source.image, nullptr, screen.image, 0, 0, 0, 0, at.x,
+                                 at.y, w, h);
       },
       [&] { CopyRows(screen, source, copy.Next()); },
       [&] {
@@ -282,8 +281,7 @@ void BenchFill(const Driver& driver, Buffer& screen, SDL_Renderer* blender, int 
           pixman_fill(reinterpret_cast<uint32_t*>(screen.pixels.data()), kScreenWidth, 32, at.x,
                       at.y, w, h, packed);
         } else {
-          const pixman_rectangle16_t area{int16_t(at.x), int16_t(at.y), uint16_t(w),
-                                          uint16_t(h)};
+          const pixman_rectangle16_t area{int16_t(at.x), int16_t(at.y), uint16_t(w), uint16_t(h)};
           pixman_image_fill_rectangles(PIXMAN_OP_OVER, screen.image, &pixmanColor, 1, &area);
         }
       },
@@ -318,13 +316,13 @@ void BenchFlip(const Driver& driver, SDL_Window* driverWindow) {
   SDL_GetWindowSize(driverWindow, &w, &h);
   std::printf("flip: renderer \"%s\", driver window %dx%d\n", info.name, w, h);
   const std::vector<RGBA> frame = Opaque(kScreenWidth, kScreenHeight);
-  const auto rounds = TimeRounds([&] { driver.FlipScreen(); },
-                                 [&] {
-                                   SDL_UpdateTexture(texture, nullptr, frame.data(),
-                                                     kScreenWidth * 4);
-                                   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-                                   SDL_RenderPresent(renderer);
-                                 });
+  const auto rounds =
+      TimeRounds([&] { driver.FlipScreen(); },
+                 [&] {
+                   SDL_UpdateTexture(texture, nullptr, frame.data(), kScreenWidth * 4);
+                   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+                   SDL_RenderPresent(renderer);
+                 });
   PrintRow("FlipScreen " + SizeText(kScreenWidth, kScreenHeight),
            double(kScreenWidth) * kScreenHeight, rounds, {"bare"}, {"bare", 1 / 1.5});
   SDL_DestroyTexture(texture);
@@ -350,9 +348,10 @@ int main() {
   Buffer screen(kScreenWidth, kScreenHeight, Opaque(kScreenWidth, kScreenHeight));
   SDL_Renderer* blender = SDL_CreateSoftwareRenderer(screen.surface);
 
-  std::printf("Millions of pixels per second onto a 640x480 back buffer; (xN) = the driver's\n"
-              "throughput / the reference's. raster = the same call straight into the pixel\n"
-              "library, without the driver.\n");
+  std::printf(
+      "Millions of pixels per second onto a 640x480 back buffer; (xN) = the driver's\n"
+      "throughput / the reference's. raster = the same call straight into the pixel\n"
+      "library, without the driver.\n");
   std::printf("%-29s %6s\n", "operation", "driver");
   for (bool opaque : {false, true}) {
     BenchBlit(driver, screen, 16, 16, opaque);

@@ -6,7 +6,9 @@
 #
 # Usage: bench/startup_bench.sh [BUILD_DIR]   (default: build/ beside bench/)
 # Needs the targets vardel, standard32, content, system_images, bench_startup_bare and
-# bench_startup_launcher.
+# bench_startup_launcher:
+#   ninja -C build vardel standard32 content system_images bench_startup_bare \
+#     bench_startup_launcher && bench/startup_bench.sh build
 #
 # bench_startup_launcher reads CLOCK_MONOTONIC just before it starts the program; the game
 # writes Vardel.getTime(), which reads the same clock, as the first thing game() does; the
@@ -46,8 +48,16 @@ function game() {
 }
 EOF
 
-engine=$(cd "$BASE" && "$LAUNCHER" "$RUNS" "$BASE/games/probe/other/stamp.txt" \
-           "$DIST/vardel" -game probe)
+# One run first, not counted: it shows why the engine does not start, if it does not, and
+# brings the files into the page cache for every run alike.
+STAMP="$BASE/games/probe/other/stamp.txt"
+if ! (cd "$BASE" && "$DIST/vardel" -game probe >"$BASE/first_run.txt" 2>&1) || [ ! -f "$STAMP" ]; then
+  echo "the engine did not reach game(); its output:" >&2
+  cat "$BASE/first_run.txt" >&2
+  exit 1
+fi
+
+engine=$(cd "$BASE" && "$LAUNCHER" "$RUNS" "$STAMP" "$DIST/vardel" -game probe)
 bare=$("$LAUNCHER" "$RUNS" "$BASE/bare.txt" "$BARE" "$BASE/bare.txt")
 
 # "<label> median M min A max B" -> a table row.

@@ -5,8 +5,14 @@
 
 namespace {
 
-// A window side beyond this is no display's, and keeps side x factor far from overflow.
-constexpr int kMaxWindowSide = 16384;
+// Without a display (SDL's offscreen and dummy video drivers) nothing is shown, and a
+// hardware renderer would only cost a software OpenGL context; the software one does.
+Uint32 RendererFlags() {
+  const char* video = SDL_GetCurrentVideoDriver();
+  const bool headless = video && (!strcmp(video, "offscreen") || !strcmp(video, "dummy"));
+  return headless ? SDL_RENDERER_SOFTWARE : 0;
+}
+
 // The share of the desktop's usable area an automatically scaled window may take, in tenths.
 constexpr int kUsableTenths = 9;
 
@@ -31,8 +37,10 @@ void CenterOnDisplay(SDL_Window* window) {
                         SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
-}  // namespace
-
+// The whole factor the window is scaled by for a screen of width x height: the configured
+// one, or (when 0) the largest that keeps the window within about 90% of the desktop's usable
+// area, always 1 with SDL's offscreen driver. At least 1, and small enough that the window
+// size stays a sane int.
 int ChooseScaleFactor(SDL_Window* window, int width, int height, int configured) {
   int factor = 1;
   if (configured > 0) {
@@ -44,6 +52,8 @@ int ChooseScaleFactor(SDL_Window* window, int width, int height, int configured)
   return std::max(1, std::min(factor, largest));
 }
 
+}  // namespace
+
 bool CDisplay::Open(SDL_Window* newWindow, int newWidth, int newHeight,
                     const DriverSettings& settings) {
   Close();
@@ -53,7 +63,7 @@ bool CDisplay::Open(SDL_Window* newWindow, int newWidth, int newHeight,
   }
   // Make the renderer first: a renderer of another kind than the window may make SDL
   // recreate the window, which would lose a size set before.
-  RendererPtr newRenderer(SDL_CreateRenderer(newWindow, -1, 0));
+  RendererPtr newRenderer(SDL_CreateRenderer(newWindow, -1, RendererFlags()));
   if (!newRenderer) return false;
   TexturePtr newTexture(SDL_CreateTexture(newRenderer.get(), SDL_PIXELFORMAT_RGBA32,
                                           SDL_TEXTUREACCESS_STREAMING, newWidth, newHeight));

@@ -17,11 +17,9 @@ struct TextureDestroyer {
 using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDestroyer>;
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDestroyer>;
 
-// The whole factor the window is scaled by for a screen of width x height: the configured
-// one, or (when 0) the largest that keeps the window within about 90% of the desktop's usable
-// area, always 1 with SDL's offscreen driver. At least 1, and small enough that the window
-// size stays a sane int.
-int ChooseScaleFactor(SDL_Window* window, int width, int height, int configured);
+// A screen or window side beyond this is no display's, and keeps side x factor far from
+// overflow.
+constexpr int kMaxWindowSide = 16384;
 
 class CDisplay {
 public:

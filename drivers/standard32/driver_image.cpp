@@ -16,7 +16,7 @@ VideoImage AllocateVideoImage(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   std::unique_ptr<VideoImageData> image(new (std::nothrow) VideoImageData);
   if (!image) return nullptr;
-  image->pixels = AllocatePixels(size_t(width) * size_t(height));
+  image->pixels.reset(new (std::nothrow) RGBA[size_t(width) * size_t(height)]);
   if (!image->pixels) return nullptr;
   image->width = width;
   image->height = height;

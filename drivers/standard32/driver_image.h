@@ -1,12 +1,13 @@
 #pragma once
 // The driver's images: a copy of the pixels and what the copy's alpha allows blits to skip.
+#include <memory>
+
 #include "graphics/pixels/raster.h"
 #include "graphics/video_image.h"
-#include "pixel_memory.h"
 
 struct VideoImageData {
   int width = 0, height = 0;
-  PixelMemory pixels;
+  std::unique_ptr<RGBA[]> pixels;
   // Every alpha is 255, or every alpha is 0; found once, when the image is made. The pixels
   // that LockImage hands out are for reading only, so the flags stay true.
   bool opaque = false;

@@ -2,8 +2,8 @@
 
 #include <dlfcn.h>
 
-#include <climits>
 #include <cstdlib>
+#include <string>
 
 #include "files/config_file.h"
 #include "files/default_file_system.h"
@@ -34,10 +34,8 @@ const std::string libraryFolder = FindLibraryFolder();
 
 }  // namespace
 
-std::string DriverSettingsPath() { return libraryFolder + "/" + kFileName; }
-
 DriverSettings LoadDriverSettings() {
-  const std::string path = DriverSettingsPath();
+  const std::string path = libraryFolder + "/" + kFileName;
   CConfigFile file;
   const bool found = file.Load(path.c_str(), HostFileSystem());
   DriverSettings settings;

@@ -1,6 +1,5 @@
 #pragma once
 // The driver's own settings, kept in "standard32.ini" beside the library.
-#include <string>
 
 struct DriverSettings {
   int scale = 0;  // the window's whole scale factor; 0 chooses the largest that fits
@@ -10,6 +9,3 @@ struct DriverSettings {
 
 // Reads the settings file; a missing file gives the defaults and is written with them.
 DriverSettings LoadDriverSettings();
-
-// The settings file's full path.
-std::string DriverSettingsPath();

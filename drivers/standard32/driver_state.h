@@ -3,8 +3,11 @@
 #include "display.h"
 #include "screen_buffer.h"
 
-CDisplay& Display();
-CScreenBuffer& Screen();
+extern CDisplay display;
+extern CScreenBuffer screenBuffer;
+
+inline CDisplay& Display() { return display; }
+inline CScreenBuffer& Screen() { return screenBuffer; }
 
 // Calls draw(canvas) with the back buffer when the clipping rectangle leaves anything to
 // draw on: the rasteriser is never handed an empty clipping rectangle.

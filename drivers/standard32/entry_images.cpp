@@ -10,9 +10,7 @@ namespace {
 constexpr int kMaskMode = MULTIPLY;
 constexpr RGBA kOpaqueWhite = MakeRGBA(255, 255, 255, 255);
 
-SourceImage DirectSource(int w, int h, const RGBA* pixels) {
-  return SourceImage{pixels, w, h};
-}
+SourceImage DirectSource(int w, int h, const RGBA* pixels) { return SourceImage{pixels, w, h}; }
 
 bool IsDrawable(int w, int h, const RGBA* pixels) { return pixels && w > 0 && h > 0; }
 
@@ -45,6 +43,7 @@ int GetImageHeight(VideoImage image) { return image ? image->height : 0; }
 
 RGBA* LockImage(VideoImage image) { return image ? image->pixels.get() : nullptr; }
 
+// The pixels never move, so there is nothing to release.
 void UnlockImage(VideoImage image, int flag) {}
 
 void BlitImage(VideoImage image, int x, int y, int blendMode) {

@@ -43,7 +43,8 @@ void DrawPointSeries(Point** points, int length, RGBA color) {
 
 void DrawLine(int x[2], int y[2], RGBA color) {
   if (!x || !y) return;
-  DrawOnScreen([&](const Canvas& canvas) { DrawLine(canvas, x[0], y[0], x[1], y[1], color, kMode); });
+  DrawOnScreen(
+      [&](const Canvas& canvas) { DrawLine(canvas, x[0], y[0], x[1], y[1], color, kMode); });
 }
 
 void DrawGradientLine(int x[2], int y[2], RGBA colors[2]) {
@@ -89,7 +90,8 @@ void DrawOutlinedRectangle(int x, int y, int w, int h, int size, RGBA color) {
 }
 
 void DrawRectangle(int x, int y, int w, int h, RGBA color) {
-  DrawOnScreen([&](const Canvas& canvas) { DrawFilledRectangle(canvas, x, y, w, h, color, kMode); });
+  DrawOnScreen(
+      [&](const Canvas& canvas) { DrawFilledRectangle(canvas, x, y, w, h, color, kMode); });
 }
 
 void DrawGradientRectangle(int x, int y, int w, int h, RGBA colors[4]) {
@@ -99,11 +101,13 @@ void DrawGradientRectangle(int x, int y, int w, int h, RGBA colors[4]) {
 }
 
 void DrawOutlinedEllipse(int x, int y, int rx, int ry, RGBA color) {
-  DrawOnScreen([&](const Canvas& canvas) { DrawOutlinedEllipse(canvas, x, y, rx, ry, color, kMode); });
+  DrawOnScreen(
+      [&](const Canvas& canvas) { DrawOutlinedEllipse(canvas, x, y, rx, ry, color, kMode); });
 }
 
 void DrawFilledEllipse(int x, int y, int rx, int ry, RGBA color) {
-  DrawOnScreen([&](const Canvas& canvas) { DrawFilledEllipse(canvas, x, y, rx, ry, color, kMode); });
+  DrawOnScreen(
+      [&](const Canvas& canvas) { DrawFilledEllipse(canvas, x, y, rx, ry, color, kMode); });
 }
 
 void DrawOutlinedCircle(int x, int y, int r, RGBA color, int antialias) {

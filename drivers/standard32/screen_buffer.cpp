@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
+
+#include "display.h"
 
 namespace {
 
@@ -22,9 +25,12 @@ Span CutSpan(int first, int length, int limit) {
 
 bool CScreenBuffer::Create(int newWidth, int newHeight) {
   Release();
-  if (newWidth <= 0 || newHeight <= 0) return false;
+  if (newWidth <= 0 || newHeight <= 0 || newWidth > kMaxWindowSide ||
+      newHeight > kMaxWindowSide) {
+    return false;
+  }
   const size_t count = size_t(newWidth) * size_t(newHeight);
-  pixels = AllocatePixels(count);
+  pixels.reset(new (std::nothrow) RGBA[count]);
   if (!pixels) return false;
   std::fill_n(pixels.get(), count, MakeRGBA(0, 0, 0, 255));
   width = newWidth;

@@ -1,9 +1,10 @@
 #pragma once
 // The back buffer: width x height RGBA pixels that every drawing call changes, and the
 // clipping rectangle that limits those calls (grabs ignore it).
+#include <memory>
+
 #include "graphics/pixels/raster.h"
 #include "graphics/pixels/rgba.h"
-#include "pixel_memory.h"
 
 // A rectangle given by its top-left corner and size.
 struct ScreenRect {
@@ -37,7 +38,7 @@ public:
   void Grab(const ScreenRect& area, RGBA* out) const;
 
 private:
-  PixelMemory pixels;
+  std::unique_ptr<RGBA[]> pixels;
   int width = 0, height = 0;
   Canvas canvas{nullptr, 0, 0, 0, -1, -1};
 };

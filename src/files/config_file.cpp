@@ -146,7 +146,7 @@ bool CConfigFile::Save(const char* fileName, IFileSystem& fileSystem) const {
   if (!fileName) {
     return false;
   }
-  const std::string temporary = std::string(fileName) + ".tmp";
+  const std::string temporary = UnusedHostName(fileName);
   if (!WriteAll(fileSystem, temporary, ToText()) || !ReplaceHostFile(temporary, fileName)) {
     RemoveHostFile(temporary);
     return false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 std::string ToHostPath(const char* path) {
   std::string hostPath = path ? path : "";
@@ -35,4 +36,15 @@ bool ReplaceHostFile(const std::string& from, const std::string& to) {
 
 bool RemoveHostFile(const std::string& path) {
   return unlink(ToHostPath(path.c_str()).c_str()) == 0;
+}
+
+std::string UnusedHostName(const std::string& path) {
+  // The process id and a counter make the name unlikely to be a game's own file; the check
+  // makes sure it is not one.
+  static unsigned counter = 0;
+  for (;;) {
+    const std::string candidate =
+        path + ".save-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    if (access(ToHostPath(candidate.c_str()).c_str(), F_OK) != 0) return candidate;
+  }
 }

@@ -9,5 +9,8 @@ std::string ToHostPath(const char* path);
 // reader sees either the old or the new file, never a mix. False when the host refuses.
 bool ReplaceHostFile(const std::string& from, const std::string& to);
 
+// A name beside `path` that no host file has yet, for a temporary file.
+std::string UnusedHostName(const std::string& path);
+
 // Removes a file, never a folder. False when there was no such file.
 bool RemoveHostFile(const std::string& path);

@@ -1,12 +1,14 @@
 // Image files through SDL2_image. The header of every file is read here first, so that the
 // format is known before a decoder sees the data and an image too large for the engine is
-// refused before any pixel memory is taken for it.
+// refused before any pixel memory is taken for it; while a decoder runs, SDL's allocations
+// are held to what such an image can need.
 #include "graphics/image_codec.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <climits>
 #include <cstdint>
@@ -39,11 +41,9 @@ Sint64 SDLCALL AdapterSeek(SDL_RWops* adapter, Sint64 offset, int whence) {
   return reached == target ? reached : SDL_SetError("Seek beyond the end of the file");
 }
 
-// Moves up to size x count bytes in pieces that fit IFile's int counts; gives whole items.
+// Moves up to `total` bytes in pieces that fit IFile's int counts; gives the bytes moved.
 template <typename Buffer, typename Transfer>
-size_t TransferItems(Buffer* buffer, size_t size, size_t count, Transfer transfer) {
-  if (size == 0 || count == 0) return 0;
-  const size_t total = size * std::min(count, SIZE_MAX / size);
+size_t TransferBytes(Buffer* buffer, size_t total, Transfer transfer) {
   size_t done = 0;
   while (done < total) {
     const int piece = int(std::min<size_t>(total - done, INT_MAX));
@@ -51,26 +51,86 @@ size_t TransferItems(Buffer* buffer, size_t size, size_t count, Transfer transfe
     if (moved <= 0) break;
     done += size_t(moved);
   }
-  return done / size;
+  return done;
 }
 
+// The bytes of `count` items of `size` bytes, as many as a size_t holds.
+size_t ItemBytes(size_t size, size_t count) {
+  return size == 0 ? 0 : size * std::min(count, SIZE_MAX / size);
+}
+
+// Gives whole items. What the file does not have reads as zeros: the PNG decoder ignores
+// short reads, and on stale bytes it could read one damaged chunk again and again.
 size_t SDLCALL AdapterRead(SDL_RWops* adapter, void* buffer, size_t size, size_t count) {
   IFile& file = AdaptedFile(adapter);
-  return TransferItems(static_cast<char*>(buffer), size, count,
-                       [&](char* at, int piece) { return file.Read(at, piece); });
+  char* bytes = static_cast<char*>(buffer);
+  const size_t total = ItemBytes(size, count);
+  const size_t done =
+      TransferBytes(bytes, total, [&](char* at, int piece) { return file.Read(at, piece); });
+  std::memset(bytes + done, 0, total - done);
+  return size == 0 ? 0 : done / size;
 }
 
 size_t SDLCALL AdapterWrite(SDL_RWops* adapter, const void* buffer, size_t size,
                             size_t count) {
   IFile& file = AdaptedFile(adapter);
-  return TransferItems(static_cast<const char*>(buffer), size, count,
-                       [&](const char* at, int piece) { return file.Write(at, piece); });
+  const size_t done =
+      TransferBytes(static_cast<const char*>(buffer), ItemBytes(size, count),
+                    [&](const char* at, int piece) { return file.Write(at, piece); });
+  return size == 0 ? 0 : done / size;
 }
 
 int SDLCALL AdapterClose(SDL_RWops* adapter) {
   SDL_FreeRW(adapter);
   return 0;
 }
+
+// ---- The memory limit of the decoders -----------------------------------------------------
+
+// The decoders size their memory from the data they read, beyond the header checked here: a
+// GIF decoder, for one, goes on to later frames of any size when the first one is damaged.
+// So SDL's allocator is wrapped once, and during a decode every allocation above the limit
+// fails as if the memory were not there. Outside decodes the wrapper only passes calls on.
+struct Allocator {
+  SDL_malloc_func malloc;
+  SDL_calloc_func calloc;
+  SDL_realloc_func realloc;
+  SDL_free_func free;
+};
+Allocator sdlAllocator;
+std::atomic<size_t> allocationLimit{SIZE_MAX};
+
+void* SDLCALL LimitedMalloc(size_t size) {
+  return size > allocationLimit ? nullptr : sdlAllocator.malloc(size);
+}
+void* SDLCALL LimitedCalloc(size_t count, size_t size) {
+  return size != 0 && count > allocationLimit / size ? nullptr : sdlAllocator.calloc(count, size);
+}
+void* SDLCALL LimitedRealloc(void* memory, size_t size) {
+  return size > allocationLimit ? nullptr : sdlAllocator.realloc(memory, size);
+}
+void SDLCALL PassedOnFree(void* memory) { sdlAllocator.free(memory); }
+
+// The allocations SDL makes for an image of at most `maxPixels` pixels: a 32-bit surface and
+// its alignment.
+class DecodeMemoryLimit {
+public:
+  explicit DecodeMemoryLimit(long long maxPixels) {
+    static const bool installed = [] {
+      SDL_GetMemoryFunctions(&sdlAllocator.malloc, &sdlAllocator.calloc, &sdlAllocator.realloc,
+                             &sdlAllocator.free);
+      return SDL_SetMemoryFunctions(LimitedMalloc, LimitedCalloc, LimitedRealloc,
+                                    PassedOnFree) == 0;
+    }();
+    if (installed) allocationLimit = size_t(maxPixels) * sizeof(RGBA) + kSlack;
+  }
+  ~DecodeMemoryLimit() { allocationLimit = SIZE_MAX; }
+  DecodeMemoryLimit(const DecodeMemoryLimit&) = delete;
+  DecodeMemoryLimit& operator=(const DecodeMemoryLimit&) = delete;
+
+private:
+  static constexpr size_t kSlack = 1 << 20;
+};
 
 // ---- Headers ----------------------------------------------------------------------------
 
@@ -91,9 +151,8 @@ public:
   bool ReadAt(long long position, void* buffer, int count) {
     if (position < 0 || position + count > size) return false;
     file.Seek(int(position));
-    return TransferItems(static_cast<char*>(buffer), 1, size_t(count), [&](char* at, int n) {
-             return file.Read(at, n);
-           }) == size_t(count);
+    const auto read = [&](char* at, int piece) { return file.Read(at, piece); };
+    return TransferBytes(static_cast<char*>(buffer), size_t(count), read) == size_t(count);
   }
   bool Byte(long long position, int& value) {
     uint8_t byte;
@@ -296,6 +355,7 @@ bool DecodeImage(IFile& file, DecodedImage& image, long long maxPixels) {
   ImageHeader header;
   if (!ReadImageHeader(file, header) || !IsDecodableSize(header, maxPixels)) return false;
   file.Seek(0);
+  DecodeMemoryLimit memoryLimit(maxPixels);
   FileAdapter adapter = MakeFileAdapter(file);
   if (!adapter) return false;
   SurfacePtr decoded(Decode(header.format, adapter.get()));

@@ -106,7 +106,6 @@ void Draw(const BlitSource& source, BlitPlacement& placement, int blendMode) {
 }
 
 bool RunBlit(NativeCall& call, const BlitKind& kind) {
-  call.args.rval().setUndefined();  // the result slot holds the callee until it is set
   if (!call.Require(kind.argumentCount)) return false;
   if (!call.script->frameRate.render) return call.Done();
   BlitSource source;

@@ -106,7 +106,6 @@ template <typename Primitive>
 bool DrawOnScreen(JSContext* cx, unsigned argc, JS::Value* vp, const char* name,
                   Primitive primitive) {
   NativeCall call(cx, argc, vp, name);
-  call.args.rval().setUndefined();  // the result slot holds the callee until it is set
   ScreenTarget target(call.script->frameRate);
   return primitive(call, target);
 }

@@ -130,7 +130,6 @@ void WaitForDeadline(const FrameRateLimiter& limiter) {
 // after kMaxSkippedFrames skipped frames in a row one is presented again.
 bool ScreenFlip(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsScreenFlip");
-  call.args.rval().setUndefined();  // the result slot holds the callee until it is set
   FrameRateLimiter& limiter = call.script->frameRate;
   if (limiter.rate == 0) {
     PresentAndClear();

@@ -112,11 +112,9 @@ JSObject* ArgObject(JSContext* cx, JS::HandleValue value) {
 }
 
 JSObject* ArgArray(JSContext* cx, JS::HandleValue value) {
-  if (!IsObjectOrNull(value)) {
-    ArgObject(cx, value);
-    return nullptr;
-  }
-  JS::RootedObject object(cx, value.toObjectOrNull());
+  // A non-object gets the object message first, then the array message.
+  if (!IsObjectOrNull(value)) ArgObject(cx, value);
+  JS::RootedObject object(cx, value.isObject() ? &value.toObject() : nullptr);
   bool isArray = false;
   if (!object || !JS::IsArrayObject(cx, object, &isArray) || !isArray) {
     ReportScriptError(cx, "Invalid array (parameter is not an array)");

@@ -329,8 +329,11 @@ JSObject* CScriptEngine::GetClassPrototype(const JSClass* kind) {
 bool CScriptEngine::InterruptCallback(JSContext* cx) {
   CScriptEngine* script = FromContext(cx);
   if (!script->gcAllowed) return true;
+  // The callback comes from a timer every millisecond, not from every loop back-edge, so
+  // window messages are handled on every call to keep the window responsive; the full
+  // collection still waits for every 1025th call.
+  PumpMessages();
   if (script->branchCount++ >= kBranchesPerCollection) {
-    PumpMessages();
     JS_GC(cx);
     script->branchCount = 0;
   }

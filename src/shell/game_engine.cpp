@@ -24,6 +24,7 @@ namespace {
 constexpr int kDefaultScreenWidth = 320;
 constexpr int kDefaultScreenHeight = 240;
 constexpr unsigned long long kErrorScreenGraceMilliseconds = 1000;
+constexpr Uint32 kErrorScreenFrameMilliseconds = 5;
 
 // A resource name turned into a path inside the game. A "/common/" name is read from the
 // base directory, which stays the current directory for the lifetime of the object.
@@ -184,6 +185,8 @@ void CGameEngine::ShowError(const std::string& message) {
     // FIXME: draw the message word-wrapped in white with the system font at (0, 16), in a
     // box of the screen's size, once fonts exist.
     PresentFrame();
+    // The screen does not change, so a frame every few milliseconds is plenty.
+    SDL_Delay(kErrorScreenFrameMilliseconds);
     if (SDL_GetTicks64() - start < kErrorScreenGraceMilliseconds) continue;
     // Keys pressed during the first second are discarded.
     if (!queueCleared) {

@@ -100,7 +100,9 @@ private:
 
 bool StartPlatform(const EngineConfig& config) {
   StartedServices services;
-  return services.Start(CreateMainWindow(), DestroyMainWindow,
+  return services.Start(RegisterWindowClass(), UnregisterWindowClass,
+                        "Error: Could not register the window class") &&
+         services.Start(CreateMainWindow(), DestroyMainWindow,
                         "Error: Could not create the window") &&
          services.Start(LoadVideoDriver(config.videoDriver), UnloadVideoDriver,
                         "Error: Could not initialize video subsystem") &&
@@ -125,7 +127,6 @@ int main(int argc, char** argv) {
   ApplyPlayerInputConfigs(config);
   SetVideoCaptureSettings({config.captureMode, config.captureTimer, config.captureFrameRate});
 
-  // SDL has no window classes: registering the class and creating the window are one step.
   if (!StartPlatform(config)) return 0;
 
   PumpMessages();

@@ -33,16 +33,20 @@ SDL_Event ScreenMouseMotion(int x, int y) {
   return event;
 }
 
+// SDL has no window classes; starting its video subsystem is the step that stands for it.
+bool RegisterWindowClass() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+  return false;
+}
+
+void UnregisterWindowClass() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
 bool CreateMainWindow() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
-    return false;
-  }
   mainWindow = SDL_CreateWindow("Vardel v1.13", SDL_WINDOWPOS_UNDEFINED, 0, kInitialWidth,
                                 kInitialHeight, SDL_WINDOW_SHOWN);
   if (!mainWindow) {
     std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   // Scripts build text from key codes; text input events would only fill the queue.

@@ -5,6 +5,8 @@
 
 struct SDL_Window;
 
+bool RegisterWindowClass();
+void UnregisterWindowClass();
 bool CreateMainWindow();  // title "Vardel v1.13"
 void DestroyMainWindow();
 SDL_Window* GetMainWindow();

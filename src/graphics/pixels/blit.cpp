@@ -2,6 +2,7 @@
 // the quadrilateral blit gathers the source pixels of a span into a small buffer first.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "graphics/pixels/blend.h"
 #include "graphics/pixels/plotter.h"
@@ -161,6 +162,14 @@ void Blit(const Canvas& canvas, const SourceImage& source, int x, int y, int mod
     return;
   }
   const int rowMode = source.opaque && mode == BLEND ? REPLACE : mode;
+  if (rowMode == REPLACE) {
+    // Plain row copies, inlined: for small images the call into BlendRow costs as much as
+    // the copy. memmove, because a surface may be blitted onto itself.
+    ForEachBlitRow(canvas, source, x, y, [](RGBA* dest, const RGBA* from, int count) {
+      std::memmove(dest, from, size_t(count) * sizeof(RGBA));
+    });
+    return;
+  }
   ForEachBlitRow(canvas, source, x, y, [&](RGBA* dest, const RGBA* from, int count) {
     BlendRow(dest, from, count, rowMode);
   });

@@ -109,7 +109,7 @@ protected:
     library = dlopen(DriverPath().c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) return false;
     bool complete = true;
-#define DRIVER_LOOK_UP(name, result, parameters)                        \
+#define DRIVER_LOOK_UP(name, result, parameters)                         \
   driver.name = reinterpret_cast<name##Function>(dlsym(library, #name)); \
   complete = complete && driver.name != nullptr;
     VARDEL_DRIVER_ENTRY_POINTS(DRIVER_LOOK_UP)
@@ -218,15 +218,17 @@ std::vector<DrawCase> PrimitiveCases() {
       {"translucent_rectangle",
        [=](const Driver& d) { d.DrawRectangle(-10, 8, 50, 60, translucent); },
        [=](const Canvas& c) { DrawFilledRectangle(c, -10, 8, 50, 60, translucent, BLEND); }},
-      {"gradient_rectangle", [=](const Driver& d) { d.DrawGradientRectangle(4, 3, 55, 40, colors); },
+      {"gradient_rectangle",
+       [=](const Driver& d) { d.DrawGradientRectangle(4, 3, 55, 40, colors); },
        [=](const Canvas& c) { DrawGradientRectangle(c, 4, 3, 55, 40, colors, BLEND); }},
       {"outlined_ellipse", [=](const Driver& d) { d.DrawOutlinedEllipse(30, 20, 25, 14, opaque); },
        [=](const Canvas& c) { DrawOutlinedEllipse(c, 30, 20, 25, 14, opaque, BLEND); }},
-      {"filled_ellipse",
-       [=](const Driver& d) { d.DrawFilledEllipse(40, 30, 30, 25, translucent); },
+      {"filled_ellipse", [=](const Driver& d) { d.DrawFilledEllipse(40, 30, 30, 25, translucent); },
        [=](const Canvas& c) { DrawFilledEllipse(c, 40, 30, 30, 25, translucent, BLEND); }},
       {"gradient_circle", [=](const Driver& d) { d.DrawGradientCircle(30, 24, 20, colors, 1); },
-       [=](const Canvas& c) { DrawGradientCircle(c, 30, 24, 20, colors[0], colors[1], true, BLEND); }},
+       [=](const Canvas& c) {
+         DrawGradientCircle(c, 30, 24, 20, colors[0], colors[1], true, BLEND);
+       }},
   };
   // The antialias flag must reach the rasteriser both ways.
   for (int antialias = 0; antialias <= 1; ++antialias) {
@@ -234,7 +236,9 @@ std::vector<DrawCase> PrimitiveCases() {
     cases.push_back(
         {"outlined_circle" + suffix,
          [=](const Driver& d) { d.DrawOutlinedCircle(20, 20, 15, translucent, antialias); },
-         [=](const Canvas& c) { DrawOutlinedCircle(c, 20, 20, 15, translucent, antialias, BLEND); }});
+         [=](const Canvas& c) {
+           DrawOutlinedCircle(c, 20, 20, 15, translucent, antialias, BLEND);
+         }});
     cases.push_back(
         {"filled_circle" + suffix,
          [=](const Driver& d) { d.DrawFilledCircle(45, 30, 22, translucent, antialias); },
@@ -251,30 +255,28 @@ std::vector<DrawCase> PrimitiveCases() {
                      DrawPointSeries(c, points.data(), int(points.size()), opaque, BLEND);
                    }});
   for (int type : {LINE_MULTIPLE, LINE_STRIP, LINE_LOOP}) {
-    cases.push_back({"line_series_" + std::to_string(type),
-                     [=](const Driver& d) {
-                       std::vector<Point> points = SeriesPoints();
-                       d.DrawLineSeries(PointerList(points).data(), int(points.size()),
-                                        translucent, type);
-                     },
-                     [=](const Canvas& c) {
-                       const std::vector<Point> points = SeriesPoints();
-                       DrawLineSeries(c, points.data(), int(points.size()), translucent, type,
-                                      BLEND);
-                     }});
+    cases.push_back(
+        {"line_series_" + std::to_string(type),
+         [=](const Driver& d) {
+           std::vector<Point> points = SeriesPoints();
+           d.DrawLineSeries(PointerList(points).data(), int(points.size()), translucent, type);
+         },
+         [=](const Canvas& c) {
+           const std::vector<Point> points = SeriesPoints();
+           DrawLineSeries(c, points.data(), int(points.size()), translucent, type, BLEND);
+         }});
   }
   for (int invert = 0; invert <= 1; ++invert) {
-    cases.push_back({"polygon_" + std::to_string(invert),
-                     [=](const Driver& d) {
-                       std::vector<Point> points = SeriesPoints();
-                       d.DrawPolygon(PointerList(points).data(), int(points.size()), invert,
-                                     translucent);
-                     },
-                     [=](const Canvas& c) {
-                       const std::vector<Point> points = SeriesPoints();
-                       DrawPolygon(c, points.data(), int(points.size()), invert == 1,
-                                   translucent, BLEND);
-                     }});
+    cases.push_back(
+        {"polygon_" + std::to_string(invert),
+         [=](const Driver& d) {
+           std::vector<Point> points = SeriesPoints();
+           d.DrawPolygon(PointerList(points).data(), int(points.size()), invert, translucent);
+         },
+         [=](const Canvas& c) {
+           const std::vector<Point> points = SeriesPoints();
+           DrawPolygon(c, points.data(), int(points.size()), invert == 1, translucent, BLEND);
+         }});
   }
   return cases;
 }
@@ -298,31 +300,32 @@ std::vector<DrawCase> BlitCases() {
       };
     };
     for (int mode : {BLEND, REPLACE, ADD, MULTIPLY}) {
-      cases.push_back({name + "_blit_mode_" + std::to_string(mode),
-                       withImage([=](const Driver& d, VideoImage i) { d.BlitImage(i, -3, 40, mode); }),
-                       [=](const Canvas& c) { Blit(c, PlainSource(pixels), -3, 40, mode); }});
+      cases.push_back(
+          {name + "_blit_mode_" + std::to_string(mode),
+           withImage([=](const Driver& d, VideoImage i) { d.BlitImage(i, -3, 40, mode); }),
+           [=](const Canvas& c) { Blit(c, PlainSource(pixels), -3, 40, mode); }});
     }
     for (RGBA tint : {mask, white}) {
       const std::string tinted = tint == white ? "_white" : "";
-      cases.push_back({name + "_blit_mask" + tinted,
-                       withImage([=](const Driver& d, VideoImage i) { d.BlitImageMask(i, 56, 3, tint); }),
+      cases.push_back({name + "_blit_mask" + tinted, withImage([=](const Driver& d, VideoImage i) {
+                         d.BlitImageMask(i, 56, 3, tint);
+                       }),
                        [=](const Canvas& c) {
                          BlitMasked(c, PlainSource(pixels), 56, 3, tint, MULTIPLY, BLEND);
                        }});
-      cases.push_back({name + "_transform_blit_mask" + tinted,
-                       withImage([=](const Driver& d, VideoImage i) {
-                         d.TransformBlitImageMask(i, quadX, quadY, tint);
-                       }),
-                       [=](const Canvas& c) {
-                         TransformBlitMasked(c, PlainSource(pixels), quadX, quadY, tint,
-                                             MULTIPLY, BLEND);
-                       }});
+      cases.push_back(
+          {name + "_transform_blit_mask" + tinted, withImage([=](const Driver& d, VideoImage i) {
+             d.TransformBlitImageMask(i, quadX, quadY, tint);
+           }),
+           [=](const Canvas& c) {
+             TransformBlitMasked(c, PlainSource(pixels), quadX, quadY, tint, MULTIPLY, BLEND);
+           }});
     }
-    cases.push_back({name + "_transform_blit",
-                     withImage([=](const Driver& d, VideoImage i) {
-                       d.TransformBlitImage(i, quadX, quadY, BLEND);
-                     }),
-                     [=](const Canvas& c) { TransformBlit(c, PlainSource(pixels), quadX, quadY, BLEND); }});
+    cases.push_back(
+        {name + "_transform_blit", withImage([=](const Driver& d, VideoImage i) {
+           d.TransformBlitImage(i, quadX, quadY, BLEND);
+         }),
+         [=](const Canvas& c) { TransformBlit(c, PlainSource(pixels), quadX, quadY, BLEND); }});
   }
   const std::vector<RGBA> direct = Pattern(kImageWidth, kImageHeight, 91);
   cases.push_back({"direct_blit",
@@ -330,12 +333,12 @@ std::vector<DrawCase> BlitCases() {
                      d.DirectBlit(20, 10, kImageWidth, kImageHeight, direct.data(), SUBTRACT);
                    },
                    [=](const Canvas& c) { Blit(c, PlainSource(direct), 20, 10, SUBTRACT); }});
-  cases.push_back({"direct_transform_blit",
-                   [=](const Driver& d) {
-                     d.DirectTransformBlit(quadX, quadY, kImageWidth, kImageHeight, direct.data(),
-                                           BLEND);
-                   },
-                   [=](const Canvas& c) { TransformBlit(c, PlainSource(direct), quadX, quadY, BLEND); }});
+  cases.push_back(
+      {"direct_transform_blit",
+       [=](const Driver& d) {
+         d.DirectTransformBlit(quadX, quadY, kImageWidth, kImageHeight, direct.data(), BLEND);
+       },
+       [=](const Canvas& c) { TransformBlit(c, PlainSource(direct), quadX, quadY, BLEND); }});
   return cases;
 }
 
@@ -344,8 +347,7 @@ struct ClipCase {
   const char* name;
   int x, y, w, h;
 };
-constexpr ClipCase kClips[] = {{"whole_screen", 0, 0, kWidth, kHeight},
-                               {"inner", 5, 4, 50, 36}};
+constexpr ClipCase kClips[] = {{"whole_screen", 0, 0, kWidth, kHeight}, {"inner", 5, 4, 50, 36}};
 
 TEST_F(DriverTest, DrawingMatchesThePlainRasteriser) {
   const std::vector<RGBA> background = Pattern(kWidth, kHeight, 5);
@@ -419,8 +421,12 @@ TEST_F(DriverTest, GrabsIgnoreTheClippingRectangleAndStayOnTheScreen) {
   const RGBA untouched = MakeRGBA(1, 2, 3, 4);
   const std::vector<RGBA> expected = {background[size_t(kHeight - 1) * kWidth + kWidth - 2],
                                       background[size_t(kHeight - 1) * kWidth + kWidth - 1],
-                                      untouched, untouched, untouched, untouched,
-                                      untouched, untouched};
+                                      untouched,
+                                      untouched,
+                                      untouched,
+                                      untouched,
+                                      untouched,
+                                      untouched};
   EXPECT_EQ(overhanging, expected);
 
   // An image grabbed over the left edge holds the on-screen part.

@@ -4,15 +4,20 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "files/package_file_system.h"
 #include "files/test_support.h"
 #include "graphics/image_codec.h"
 #include "graphics/image_test_support.h"
 #include "graphics/surface.h"
 #include "graphics/surface_test_support.h"
+#if __has_include("package_writer.h")
+#include "package_writer.h"
+#endif
 
 namespace {
 
@@ -206,6 +211,82 @@ TEST(ImageCodec, OversizedImagesAreRefusedFromTheirHeaders) {
   EXPECT_FALSE(Decode(MakePng(SmallRgbPng()), image, 15));
   EXPECT_TRUE(Decode(MakePng(SmallRgbPng()), image, 16));
 }
+
+std::vector<std::string> FixtureFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(VARDEL_TEST_FIXTURES) + "/" + folder)) {
+    names.push_back(entry.path().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The fixtures are 4 x 4 images of every format; two pixels of each are known.
+TEST(ImageCodec, FixtureImagesLoad) {
+  const struct {
+    const char* name;
+    int x, y;
+    RGBA expected;
+  } cases[] = {
+      {"palette_transparency.png", 0, 0, MakeRGBA(16, 32, 48, 0)},
+      {"palette_transparency.png", 1, 0, MakeRGBA(64, 80, 96, 128)},
+      {"palette_transparency.png", 3, 0, MakeRGBA(160, 176, 192, 255)},
+      {"grey_alpha.png", 1, 2, MakeRGBA(60, 60, 60, 160)},
+      {"rgb.png", 3, 3, MakeRGBA(180, 240, 200, 255)},
+      {"transparent.gif", 0, 0, MakeRGBA(255, 0, 0, 255)},
+      {"transparent.gif", 3, 0, MakeRGBA(9, 9, 9, 0)},
+      {"alpha.tga", 1, 1, MakeRGBA(50, 205, 5, 80)},
+      {"bottom_up.tga", 2, 3, MakeRGBA(140, 115, 14, 255)},
+      {"rgb.bmp", 1, 0, MakeRGBA(16, 100, 239, 255)},
+  };
+  for (const auto& c : cases) {
+    DecodedImage image;
+    const std::string path = std::string(VARDEL_TEST_FIXTURES) + "/images/" + c.name;
+    ASSERT_TRUE(Decode(ReadHostFile(path), image)) << c.name;
+    ASSERT_EQ(image.width, 4) << c.name;
+    ASSERT_EQ(image.height, 4) << c.name;
+    EXPECT_EQ(image.pixels[c.y * 4 + c.x], c.expected) << c.name;
+  }
+  for (const std::string& path : FixtureFiles("images")) {
+    DecodedImage image;
+    EXPECT_TRUE(Decode(ReadHostFile(path), image)) << path;
+  }
+}
+
+// Damaged files, among them ones that once made a decoder loop forever or allocate
+// gigabytes.
+TEST(ImageCodec, MalformedFixturesFail) {
+  const std::vector<std::string> paths = FixtureFiles("malformed");
+  EXPECT_GE(paths.size(), 6u);
+  for (const std::string& path : paths) {
+    DecodedImage image;
+    EXPECT_FALSE(Decode(ReadHostFile(path), image, 1 << 22)) << path;
+  }
+}
+
+#if __has_include("package_writer.h")
+// The package's entry is read through the adapter: its seeks and reads go to the package.
+TEST(ImageCodec, ImagesLoadFromPackages) {
+  TempFolder folder;
+  const std::string png = MakePng(SmallRgbPng());
+  std::string package, error;
+  ASSERT_TRUE(BuildPackage({{"images/small.png", png}, {"images/other.bin", "xyz"}}, package,
+                           error))
+      << error;
+  WriteHostFile(folder.Path("game.vkg"), package);
+  CPackageFileSystem files(folder.Path("game.vkg").c_str(), false);
+  ASSERT_TRUE(files.IsOpen());
+  CSurface surface;
+  ASSERT_TRUE(surface.Load("images/small.png", files));
+  EXPECT_EQ(surface.GetWidth(), 4);
+  EXPECT_EQ(surface.GetPixel(3, 3), MakeRGBA(0x55, 0x55, 0x55));
+  EXPECT_FALSE(surface.Load("images/other.bin", files));
+}
+#else
+TEST(ImageCodec, ImagesLoadFromPackages) {
+  GTEST_SKIP() << "the package writer (tools/vkgpack) is not on this program's include path";
+}
+#endif
 
 TEST(ImageCodec, MissingFileIsReported) {
   MemoryFileSystem files;

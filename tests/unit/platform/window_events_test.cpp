@@ -34,7 +34,7 @@ protected:
   static void SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (!GetMainWindow()) {
-      ASSERT_TRUE(CreateMainWindow()) << SDL_GetError();
+      ASSERT_TRUE(RegisterWindowClass() && CreateMainWindow()) << SDL_GetError();
     }
   }
   void SetUp() override {

@@ -84,6 +84,7 @@ const ConversionCase kCases[] = {
     {"IsArray([1])", "true", nullptr},
     {"IsArray({})", "!Invalid array (parameter is not an array)", "Array"},
     {"IsArray('s')", "!Invalid object (parameter is not an object)", "Array"},
+    {"IsArray('s')", "!Invalid array (parameter is not an array)", "Array"},
 };
 
 class ConversionTest : public ScriptTest {

@@ -138,7 +138,7 @@ protected:
 using Events = std::vector<InputEvent>;
 
 [[noreturn]] void PumpAndCheck(int pumps, const Events& expected) {
-  if (!CreateMainWindow()) std::exit(4);
+  if (!RegisterWindowClass() || !CreateMainWindow()) std::exit(4);
   // The window's own events (shown, exposed) would take places in the first pumps.
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -21,11 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The build lays the base directory out in dist/ beside the tests' folder.
-fs::path BuiltVideoDriver() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() /
-         "dist/system/video/standard32.so";
-}
+fs::path BuiltVideoDriver() { return VARDEL_VIDEO_DRIVER_PATH; }
 
 void WriteFile(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
@@ -62,7 +58,7 @@ TEST(WindowTitle, FollowsTheManifestNameOfEachRun) {
   WriteFile(base / "game/scripts/main.js", "function game() {}\n");
   setenv("VARDEL_DIRECTORY", folder, 1);
 
-  ASSERT_TRUE(CreateMainWindow());
+  ASSERT_TRUE(RegisterWindowClass() && CreateMainWindow());
   EXPECT_EQ(WindowTitle(), "Vardel v1.13");
   ASSERT_TRUE(LoadVideoDriver("standard32.so"));
 

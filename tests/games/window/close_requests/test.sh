@@ -16,13 +16,13 @@ check_run() {
   expect_closed_while_looping || return 1
   printf '2000ms keydown KEY_ALT\n2020ms keydown KEY_F4\n' >"$BASE/alt_f4.txt"
   printf '2000ms close\n' >"$BASE/close.txt"
-  local request loop
-  for request in alt_f4 close; do
-    for loop in 0 1 2; do
-      rm -f "$GAME/other/looping.txt"
-      VARDEL_INPUT_PLAYBACK="$BASE/$request.txt" run_engine -game "$NAME" -parameters "$loop" ||
-        return 1
-      expect_closed_while_looping || { fail "$request during loop $loop"; return 1; }
-    done
+  local entry request loop
+  # request, loop (the runner's own run was Alt+F4 during loop 0)
+  for entry in "alt_f4 1" "alt_f4 2" "close 0" "close 1" "close 2"; do
+    read -r request loop <<<"$entry"
+    rm -f "$GAME/other/looping.txt"
+    VARDEL_INPUT_PLAYBACK="$BASE/$request.txt" run_engine -game "$NAME" -parameters "$loop" ||
+      return 1
+    expect_closed_while_looping || { fail "$request during loop $loop"; return 1; }
   done
 }
