@@ -17,6 +17,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 targets=(
   "config_file_fuzz 4096 $fixtures/config"
   "package_fuzz 65536 $fixtures/malformed $build/seeds/package_fuzz"
+  "image_fuzz 65536 $root/tests/unit/graphics/fixtures/images $root/tests/unit/graphics/fixtures/malformed"
 )
 names=()
 for target in "${targets[@]}"; do

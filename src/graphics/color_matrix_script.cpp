@@ -8,19 +8,16 @@
 namespace {
 
 const JSClassOps kColorMatrixClassOps = {
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, FinalizeWrapped<ColorMatrix>, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FinalizeWrapped<ColorMatrix>,
 };
-const JSClass kColorMatrixClass = {"ColorMatrix", kWrappedClassFlags, &kColorMatrixClassOps,
-                              JS_NULL_CLASS_SPEC, JS_NULL_CLASS_EXT, JS_NULL_OBJECT_OPS};
+const JSClass kColorMatrixClass = {"ColorMatrix", kWrappedClassFlags, &kColorMatrixClassOps};
 
 // new ColorMatrix(rn, rr, rg, rb, gn, gr, gg, gb, bn, br, bg, bb)
 bool ColorMatrixConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "ColorMatrixConstructor");
   auto matrix = std::make_unique<ColorMatrix>();
-  int* fields[12] = {&matrix->rn, &matrix->rr, &matrix->rg, &matrix->rb,
-                     &matrix->gn, &matrix->gr, &matrix->gg, &matrix->gb,
-                     &matrix->bn, &matrix->br, &matrix->bg, &matrix->bb};
+  int* fields[12] = {&matrix->rn, &matrix->rr, &matrix->rg, &matrix->rb, &matrix->gn, &matrix->gr,
+                     &matrix->gg, &matrix->gb, &matrix->bn, &matrix->br, &matrix->bg, &matrix->bb};
   if (!call.Require(12)) return false;
   for (unsigned i = 0; i < 12; ++i) {
     if (!call.Int(i, *fields[i])) return false;
@@ -47,6 +44,6 @@ bool ColorMatrixArg(NativeCall& call, unsigned index, ColorMatrix& matrix) {
 }
 
 bool RegisterColorMatrixClass(JSContext* cx, JS::HandleObject global) {
-  return JS_InitClass(cx, global, nullptr, &kColorMatrixClass, ColorMatrixConstructor, 12,
-                      nullptr, nullptr, nullptr, nullptr) != nullptr;
+  return JS_InitClass(cx, global, nullptr, &kColorMatrixClass, ColorMatrixConstructor, 12, nullptr,
+                      nullptr, nullptr, nullptr) != nullptr;
 }

@@ -13,11 +13,9 @@
 namespace {
 
 const JSClassOps kColorClassOps = {
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, FinalizeWrapped<RGBA>, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FinalizeWrapped<RGBA>,
 };
-const JSClass kColorClass = {"Color", kWrappedClassFlags, &kColorClassOps,
-                              JS_NULL_CLASS_SPEC, JS_NULL_CLASS_EXT, JS_NULL_OBJECT_OPS};
+const JSClass kColorClass = {"Color", kWrappedClassFlags, &kColorClassOps};
 
 // Reading gives the channel; writing stores the low 8 bits of the integer given.
 template <uint8_t RGBA::*channel>
@@ -60,9 +58,8 @@ bool ColorConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
       (call.Has(3) && !call.Int(3, alpha))) {
     return false;
   }
-  JSObject* color = CreateColorObject(
-      cx, MakeRGBA(ClampChannel(red), ClampChannel(green), ClampChannel(blue),
-                   ClampChannel(alpha)));
+  JSObject* color = CreateColorObject(cx, MakeRGBA(ClampChannel(red), ClampChannel(green),
+                                                   ClampChannel(blue), ClampChannel(alpha)));
   return color && call.ReturnObject(color);
 }
 

@@ -1,19 +1,19 @@
-// Image files through SDL2_image. The header of every file is read here first, so that the
-// format is known before a decoder sees the data and an image too large for the engine is
-// refused before any pixel memory is taken for it; while a decoder runs, SDL's allocations
-// are held to what such an image can need.
+// Image files through SDL2_image, GIF files through a decoder of our own (see there). The
+// header of every file is read here first, so that the format is known before a decoder sees
+// the data and an image too large for the engine is refused before any pixel memory is taken
+// for it.
 #include "graphics/image_codec.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -71,8 +71,7 @@ size_t SDLCALL AdapterRead(SDL_RWops* adapter, void* buffer, size_t size, size_t
   return size == 0 ? 0 : done / size;
 }
 
-size_t SDLCALL AdapterWrite(SDL_RWops* adapter, const void* buffer, size_t size,
-                            size_t count) {
+size_t SDLCALL AdapterWrite(SDL_RWops* adapter, const void* buffer, size_t size, size_t count) {
   IFile& file = AdaptedFile(adapter);
   const size_t done =
       TransferBytes(static_cast<const char*>(buffer), ItemBytes(size, count),
@@ -85,61 +84,13 @@ int SDLCALL AdapterClose(SDL_RWops* adapter) {
   return 0;
 }
 
-// ---- The memory limit of the decoders -----------------------------------------------------
-
-// The decoders size their memory from the data they read, beyond the header checked here: a
-// GIF decoder, for one, goes on to later frames of any size when the first one is damaged.
-// So SDL's allocator is wrapped once, and during a decode every allocation above the limit
-// fails as if the memory were not there. Outside decodes the wrapper only passes calls on.
-struct Allocator {
-  SDL_malloc_func malloc;
-  SDL_calloc_func calloc;
-  SDL_realloc_func realloc;
-  SDL_free_func free;
-};
-Allocator sdlAllocator;
-std::atomic<size_t> allocationLimit{SIZE_MAX};
-
-void* SDLCALL LimitedMalloc(size_t size) {
-  return size > allocationLimit ? nullptr : sdlAllocator.malloc(size);
-}
-void* SDLCALL LimitedCalloc(size_t count, size_t size) {
-  return size != 0 && count > allocationLimit / size ? nullptr : sdlAllocator.calloc(count, size);
-}
-void* SDLCALL LimitedRealloc(void* memory, size_t size) {
-  return size > allocationLimit ? nullptr : sdlAllocator.realloc(memory, size);
-}
-void SDLCALL PassedOnFree(void* memory) { sdlAllocator.free(memory); }
-
-// The allocations SDL makes for an image of at most `maxPixels` pixels: a 32-bit surface and
-// its alignment.
-class DecodeMemoryLimit {
-public:
-  explicit DecodeMemoryLimit(long long maxPixels) {
-    static const bool installed = [] {
-      SDL_GetMemoryFunctions(&sdlAllocator.malloc, &sdlAllocator.calloc, &sdlAllocator.realloc,
-                             &sdlAllocator.free);
-      return SDL_SetMemoryFunctions(LimitedMalloc, LimitedCalloc, LimitedRealloc,
-                                    PassedOnFree) == 0;
-    }();
-    if (installed) allocationLimit = size_t(maxPixels) * sizeof(RGBA) + kSlack;
-  }
-  ~DecodeMemoryLimit() { allocationLimit = SIZE_MAX; }
-  DecodeMemoryLimit(const DecodeMemoryLimit&) = delete;
-  DecodeMemoryLimit& operator=(const DecodeMemoryLimit&) = delete;
-
-private:
-  static constexpr size_t kSlack = 1 << 20;
-};
-
 // ---- Headers ----------------------------------------------------------------------------
 
-enum class ImageFormat { PNG, JPEG, BMP, GIF, TGA };
+enum class ImageFormat { PNG, JPEG, BMP, TGA };
 
 struct ImageHeader {
   ImageFormat format;
-  long long width, height;  // of the picture the decoder will make
-  long long canvasWidth, canvasHeight;  // of any larger area it may allocate first
+  long long width, height;
 };
 
 // Random access to the first bytes of a file for the header checks.
@@ -174,7 +125,8 @@ private:
     uint8_t bytes[4];
     if (!ReadAt(position, bytes, count)) return false;
     value = 0;
-    for (int i = 0; i < count; ++i) value |= (long long)bytes[bigEndian ? count - 1 - i : i] << (8 * i);
+    for (int i = 0; i < count; ++i)
+      value |= (long long)bytes[bigEndian ? count - 1 - i : i] << (8 * i);
     return true;
   }
 
@@ -217,39 +169,13 @@ bool ReadBmpHeader(HeaderReader& reader, ImageHeader& header) {
   long long infoSize;
   if (!reader.Little32(14, infoSize)) return false;
   header.format = ImageFormat::BMP;
-  if (infoSize == 12) return reader.Little16(18, header.width) && reader.Little16(20, header.height);
+  if (infoSize == 12)
+    return reader.Little16(18, header.width) && reader.Little16(20, header.height);
   if (!reader.Little32(18, header.width) || !reader.Little32(22, header.height)) return false;
   // The fields are signed; a negative height means rows from the top.
   header.width = int32_t(uint32_t(header.width));
   header.height = std::llabs(int32_t(uint32_t(header.height)));
   return true;
-}
-
-// The decoder makes the first frame; the logical screen is checked as well.
-bool ReadGifHeader(HeaderReader& reader, ImageHeader& header) {
-  if (!reader.Matches(0, "GIF87a", 6) && !reader.Matches(0, "GIF89a", 6)) return false;
-  header.format = ImageFormat::GIF;
-  int flags;
-  if (!reader.Little16(6, header.canvasWidth) || !reader.Little16(8, header.canvasHeight) ||
-      !reader.Byte(10, flags)) {
-    return false;
-  }
-  long long position = 13 + ((flags & 0x80) ? 3LL << ((flags & 7) + 1) : 0);
-  int block;
-  while (reader.Byte(position, block)) {
-    if (block == 0x2c) {
-      return reader.Little16(position + 5, header.width) &&
-             reader.Little16(position + 7, header.height);
-    }
-    if (block != 0x21) return false;  // the trailer, or damage, before any image
-    int length = 0;
-    position += 2;  // introducer and label, then sub-blocks up to an empty one
-    do {
-      if (!reader.Byte(position, length)) return false;
-      position += 1 + length;
-    } while (length != 0);
-  }
-  return false;
 }
 
 // TGA files have no signature: the header must describe a layout the decoder reads.
@@ -275,18 +201,247 @@ bool ReadTgaHeader(HeaderReader& reader, ImageHeader& header) {
 // The format is told by its signature; a file with none may still be a TGA file.
 bool ReadImageHeader(IFile& file, ImageHeader& header) {
   HeaderReader reader(file);
-  header.canvasWidth = header.canvasHeight = 0;
   if (reader.Matches(0, "\x89PNG\r\n\x1a\n", 8)) return ReadPngHeader(reader, header);
   if (reader.Matches(0, "\xff\xd8", 2)) return ReadJpegHeader(reader, header);
   if (reader.Matches(0, "BM", 2)) return ReadBmpHeader(reader, header);
-  if (reader.Matches(0, "GIF8", 4)) return ReadGifHeader(reader, header);
   return ReadTgaHeader(reader, header);
 }
 
 bool IsDecodableSize(const ImageHeader& header, long long maxPixels) {
   return header.width > 0 && header.height > 0 &&
-         IsAllowedSize(header.width, header.height, maxPixels) &&
-         IsAllowedSize(header.canvasWidth, header.canvasHeight, maxPixels);
+         IsAllowedSize(header.width, header.height, maxPixels);
+}
+
+// ---- GIF ----------------------------------------------------------------------------------
+
+// GIF files are decoded here, not by SDL2_image: its decoder follows the codes of damaged data
+// around cycles, overrunning its stack of codes, and after a damaged frame it goes on to
+// later frames of any size. This one gives what SDL2_image gives for a sound file, the first
+// frame at its own size: colours from the frame's table or the global one, and alpha 0 for
+// the transparent index of the graphic control extension before the frame. Codes are
+// checked as they come, so a table entry always refers to an older one and a string is never
+// longer than the table.
+
+// The bytes of a file, one after the other.
+class ByteStream {
+public:
+  explicit ByteStream(IFile& file) : file(file) {}
+  bool Byte(int& value) {
+    if (next == end) {
+      end = std::max(0, file.Read(buffer, int(sizeof buffer)));
+      next = 0;
+      if (end == 0) return false;
+    }
+    value = buffer[next++];
+    return true;
+  }
+  bool Little16(int& value) {
+    int low, high;
+    if (!Byte(low) || !Byte(high)) return false;
+    value = low | high << 8;
+    return true;
+  }
+  bool Skip(int count) {
+    int ignored;
+    while (count-- > 0) {
+      if (!Byte(ignored)) return false;
+    }
+    return true;
+  }
+
+private:
+  IFile& file;
+  uint8_t buffer[4096];
+  int next = 0, end = 0;
+};
+
+struct GifColorTable {
+  RGBA colors[256];
+  int count = 0;
+};
+
+// The table announced by `flags` (of the screen or of a frame), if any.
+bool ReadGifColorTable(ByteStream& in, int flags, GifColorTable& table) {
+  if ((flags & 0x80) == 0) return true;
+  table.count = 2 << (flags & 7);
+  for (int i = 0; i < table.count; ++i) {
+    int red, green, blue;
+    if (!in.Byte(red) || !in.Byte(green) || !in.Byte(blue)) return false;
+    table.colors[i] = MakeRGBA(red, green, blue);
+  }
+  return true;
+}
+
+// Sub-blocks up to and including the empty one that ends them.
+bool SkipGifSubBlocks(ByteStream& in) {
+  int length;
+  do {
+    if (!in.Byte(length) || !in.Skip(length)) return false;
+  } while (length != 0);
+  return true;
+}
+
+// An extension after its introducer; a graphic control extension sets `transparent`.
+bool ReadGifExtension(ByteStream& in, int& transparent) {
+  int label, length;
+  if (!in.Byte(label)) return false;
+  if (label != 0xf9) return SkipGifSubBlocks(in);
+  if (!in.Byte(length)) return false;
+  if (length == 0) return true;
+  int flags, index;
+  if (length < 4 || !in.Byte(flags) || !in.Skip(2) || !in.Byte(index) || !in.Skip(length - 4)) {
+    return false;
+  }
+  transparent = (flags & 1) ? index : -1;
+  return SkipGifSubBlocks(in);
+}
+
+// The image data of a frame as LZW codes, least significant bit first, across sub-blocks.
+class GifCodeReader {
+public:
+  explicit GifCodeReader(ByteStream& in) : in(in) {}
+  // False at the end of the data.
+  bool Next(int width, int& code) {
+    while (bitCount < width) {
+      int byte;
+      if (blockLeft == 0 && (!in.Byte(blockLeft) || blockLeft == 0)) return false;
+      if (!in.Byte(byte)) return false;
+      --blockLeft;
+      bits |= uint32_t(byte) << bitCount;
+      bitCount += 8;
+    }
+    code = int(bits & ((1u << width) - 1));
+    bits >>= width;
+    bitCount -= width;
+    return true;
+  }
+
+private:
+  ByteStream& in;
+  uint32_t bits = 0;
+  int bitCount = 0;
+  int blockLeft = 0;
+};
+
+// Fills `indices` in stream order until the end code, the end of the data, a code that is not
+// defined yet, or the last pixel; what stays unfilled keeps index 0.
+void DecodeGifIndices(GifCodeReader& codes, int minimumCodeSize, std::vector<uint8_t>& indices) {
+  constexpr int kMaxCodes = 4096;
+  constexpr int kMaxWidth = 12;
+  const int clear = 1 << minimumCodeSize, end = clear + 1;
+  uint16_t prefix[kMaxCodes];
+  uint8_t suffix[kMaxCodes], first[kMaxCodes], string[kMaxCodes];
+  for (int i = 0; i < clear; ++i) suffix[i] = first[i] = uint8_t(i);
+  int width = minimumCodeSize + 1, next = clear + 2, previous = -1, code;
+  size_t written = 0;
+  while (written < indices.size() && codes.Next(width, code)) {
+    if (code == clear) {
+      width = minimumCodeSize + 1;
+      next = clear + 2;
+      previous = -1;
+      continue;
+    }
+    if (code == end || code > next || (previous < 0 && code > clear)) break;
+    if (previous >= 0 && next < kMaxCodes) {
+      // The new entry is the previous string and the first byte of this one (which, for the
+      // code being defined right now, is the previous string's own first byte).
+      prefix[next] = uint16_t(previous);
+      suffix[next] = code < next ? first[code] : first[previous];
+      first[next] = first[previous];
+      if (++next == (1 << width) && width < kMaxWidth) ++width;
+    }
+    if (code >= next) break;  // a full table defines nothing more
+    int length = 0;
+    for (int c = code; c >= clear; c = prefix[c]) string[length++] = suffix[c];
+    string[length++] = first[code];
+    while (length > 0 && written < indices.size()) indices[written++] = string[--length];
+    previous = code;
+  }
+}
+
+// Interlaced frames store rows 0, 8, 16 ..., then 4, 12 ..., then 2, 6 ..., then the odd
+// rows.
+std::vector<int> GifRowOrder(int height, bool interlaced) {
+  std::vector<int> rows;
+  if (!interlaced) {
+    for (int y = 0; y < height; ++y) rows.push_back(y);
+    return rows;
+  }
+  const int starts[4] = {0, 4, 2, 1}, steps[4] = {8, 8, 4, 2};
+  for (int pass = 0; pass < 4; ++pass) {
+    for (int y = starts[pass]; y < height; y += steps[pass]) rows.push_back(y);
+  }
+  return rows;
+}
+
+// A frame after its separator.
+bool ReadGifFrame(ByteStream& in, const GifColorTable& global, int transparent, DecodedImage& image,
+                  long long maxPixels) {
+  int left, top, width, height, flags, minimumCodeSize;
+  if (!in.Little16(left) || !in.Little16(top) || !in.Little16(width) || !in.Little16(height) ||
+      !in.Byte(flags)) {
+    return false;
+  }
+  GifColorTable local;
+  if (!ReadGifColorTable(in, flags, local) || !in.Byte(minimumCodeSize)) return false;
+  const GifColorTable& table = (flags & 0x80) ? local : global;
+  if (width == 0 || height == 0 || !IsAllowedSize(width, height, maxPixels) ||
+      minimumCodeSize < 1 || minimumCodeSize > 11) {
+    return false;
+  }
+  std::vector<RGBA> pixels;
+  std::vector<uint8_t> indices;
+  try {
+    indices.resize(size_t(width) * height);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  if (!AllocatePixels(pixels, width, height)) return false;
+  GifCodeReader codes(in);
+  DecodeGifIndices(codes, minimumCodeSize, indices);
+  const std::vector<int> rows = GifRowOrder(height, (flags & 0x40) != 0);
+  for (size_t i = 0; i < indices.size(); ++i) {
+    const int index = indices[i];
+    RGBA color = index < table.count ? table.colors[index] : MakeRGBA(0, 0, 0);
+    if (index == transparent) color.alpha = 0;
+    pixels[size_t(rows[i / width]) * width + i % width] = color;
+  }
+  image.width = width;
+  image.height = height;
+  image.pixels.swap(pixels);
+  return true;
+}
+
+// The first frame; bytes between blocks that start nothing are passed over.
+bool DecodeGif(IFile& file, DecodedImage& image, long long maxPixels) {
+  ByteStream in(file);
+  char signature[6];
+  int screenWidth, screenHeight, flags, block;
+  for (char& c : signature) {
+    int byte;
+    if (!in.Byte(byte)) return false;
+    c = char(byte);
+  }
+  if (std::memcmp(signature, "GIF87a", 6) != 0 && std::memcmp(signature, "GIF89a", 6) != 0) {
+    return false;
+  }
+  GifColorTable global;
+  if (!in.Little16(screenWidth) || !in.Little16(screenHeight) || !in.Byte(flags) || !in.Skip(2) ||
+      !ReadGifColorTable(in, flags, global)) {
+    return false;
+  }
+  int transparent = -1;
+  while (in.Byte(block)) {
+    if (block == 0x2c) return ReadGifFrame(in, global, transparent, image, maxPixels);
+    if (block == 0x3b) return false;  // the trailer before any frame
+    if (block == 0x21 && !ReadGifExtension(in, transparent)) return false;
+  }
+  return false;
+}
+
+bool IsGif(IFile& file) {
+  HeaderReader reader(file);
+  return reader.Matches(0, "GIF8", 4);
 }
 
 // ---- Decoding -----------------------------------------------------------------------------
@@ -301,7 +456,6 @@ SDL_Surface* Decode(ImageFormat format, SDL_RWops* source) {
     case ImageFormat::PNG: return IMG_LoadPNG_RW(source);
     case ImageFormat::JPEG: return IMG_LoadJPG_RW(source);
     case ImageFormat::BMP: return IMG_LoadBMP_RW(source);
-    case ImageFormat::GIF: return IMG_LoadGIF_RW(source);
     case ImageFormat::TGA: return IMG_LoadTGA_RW(source);
   }
   return nullptr;
@@ -352,10 +506,13 @@ FileAdapter MakeFileAdapter(IFile& file) {
 }
 
 bool DecodeImage(IFile& file, DecodedImage& image, long long maxPixels) {
+  if (IsGif(file)) {
+    file.Seek(0);
+    return DecodeGif(file, image, maxPixels);
+  }
   ImageHeader header;
   if (!ReadImageHeader(file, header) || !IsDecodableSize(header, maxPixels)) return false;
   file.Seek(0);
-  DecodeMemoryLimit memoryLimit(maxPixels);
   FileAdapter adapter = MakeFileAdapter(file);
   if (!adapter) return false;
   SurfacePtr decoded(Decode(header.format, adapter.get()));
@@ -382,8 +539,8 @@ bool SaveImageFile(const char* path, int width, int height, const RGBA* pixels) 
   const bool jpeg = extension == ".jpg" || extension == ".jpeg";
   if ((!png && !jpeg) || !IsAllowedSize(width, height)) return false;
   // SDL only reads the pixels of a surface that it saves.
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<RGBA*>(pixels), width,
-                                                        height, 32, width * int(sizeof(RGBA)),
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<RGBA*>(pixels), width, height,
+                                                        32, width * int(sizeof(RGBA)),
                                                         SDL_PIXELFORMAT_RGBA32));
   if (!surface) return false;
   return (png ? IMG_SavePNG(surface.get(), path)

@@ -142,7 +142,8 @@ bool LineSeriesPrimitive(NativeCall& call, IDrawingTarget& target, const char* a
     int type = LINE_MULTIPLE;
     std::vector<Point> points;
     if (!call.Array(0, &array) || !ColorArg(call, 1, color) ||
-        (call.Has(2) && !call.Int(2, type)) || !ReadPointArray(call, array, 2, arrayPrefix, points)) {
+        (call.Has(2) && !call.Int(2, type)) ||
+        !ReadPointArray(call, array, 2, arrayPrefix, points)) {
       return false;
     }
     type = std::clamp<int>(type, LINE_MULTIPLE, LINE_LOOP);
@@ -243,7 +244,8 @@ bool PolygonPrimitive(NativeCall& call, IDrawingTarget& target, const char* arra
     int invert = 0;
     std::vector<Point> points;
     if (!call.Array(0, &array) || !ColorArg(call, 1, color) ||
-        (call.Has(2) && !call.Int(2, invert)) || !ReadPointArray(call, array, 3, arrayPrefix, points)) {
+        (call.Has(2) && !call.Int(2, invert)) ||
+        !ReadPointArray(call, array, 3, arrayPrefix, points)) {
       return false;
     }
     target.DrawPolygon(points, invert == 1, color);
@@ -321,8 +323,7 @@ bool GradientCirclePrimitive(NativeCall& call, IDrawingTarget& target) {
   });
 }
 
-void RotateBlitCorners(int x, int y, int w, int h, double angle, int cornerX[4],
-                       int cornerY[4]) {
+void RotateBlitCorners(int x, int y, int w, int h, double angle, int cornerX[4], int cornerY[4]) {
   constexpr double kPi = 3.1415927;
   const double centreX = x + w / 2.0, centreY = y + h / 2.0;
   const double radius = std::sqrt(double(w) * w + double(h) * h) / 2;
@@ -334,8 +335,7 @@ void RotateBlitCorners(int x, int y, int w, int h, double angle, int cornerX[4],
   }
 }
 
-void ZoomBlitCorners(int x, int y, int w, int h, double factor, int cornerX[4],
-                     int cornerY[4]) {
+void ZoomBlitCorners(int x, int y, int w, int h, double factor, int cornerX[4], int cornerY[4]) {
   const int right = ToCoordinate((long long)x + TruncateToInt(w * factor));
   const int bottom = ToCoordinate((long long)y + TruncateToInt(h * factor));
   const int xs[4] = {x, right, right, x}, ys[4] = {y, y, bottom, bottom};

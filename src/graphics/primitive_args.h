@@ -34,8 +34,7 @@ public:
   virtual void DrawBezierCurve(const int x[4], const int y[4], double step, RGBA color,
                                bool cubic) = 0;
   // Thickness 0 ... height / 2; thicker outlines arrive as filled rectangles.
-  virtual void DrawOutlinedRectangle(int x, int y, int w, int h, int thickness,
-                                     RGBA color) = 0;
+  virtual void DrawOutlinedRectangle(int x, int y, int w, int h, int thickness, RGBA color) = 0;
   virtual void DrawFilledRectangle(int x, int y, int w, int h, RGBA color) = 0;
   // Colours top-left, top-right, bottom-right, bottom-left.
   virtual void DrawGradientRectangle(int x, int y, int w, int h, const RGBA colors[4]) = 0;
@@ -93,8 +92,6 @@ bool GradientCirclePrimitive(NativeCall& call, IDrawingTarget& target);
 // Corners (top-left, top-right, bottom-right, bottom-left) of the blit geometry shared by
 // Screen and Surface.
 // rotateBlit: the rectangle (x, y, w, h) turned by `angle` radians about its centre.
-void RotateBlitCorners(int x, int y, int w, int h, double angle, int cornerX[4],
-                       int cornerY[4]);
+void RotateBlitCorners(int x, int y, int w, int h, double angle, int cornerX[4], int cornerY[4]);
 // zoomBlit: the rectangle at (x, y) with its size times `factor`.
-void ZoomBlitCorners(int x, int y, int w, int h, double factor, int cornerX[4],
-                     int cornerY[4]);
+void ZoomBlitCorners(int x, int y, int w, int h, double factor, int cornerX[4], int cornerY[4]);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "files/host_files.h"
 #include "graphics/image_codec.h"
 #include "graphics/surface_memory.h"
 
@@ -70,20 +71,20 @@ void CSurface::TransformBlit(const CSurface& source, const int x[4], const int y
   ::TransformBlit(GetCanvas(), source.AsSource(), x, y, blendMode);
 }
 
-void CSurface::TransformBlitMask(const CSurface& source, const int x[4], const int y[4],
-                                 RGBA mask, int maskMode) {
+void CSurface::TransformBlitMask(const CSurface& source, const int x[4], const int y[4], RGBA mask,
+                                 int maskMode) {
   ::TransformBlitMasked(GetCanvas(), source.AsSource(), x, y, mask, maskMode, blendMode);
 }
 
 bool CSurface::Grab(int x, int y, int w, int h, CSurface& area) const {
-  if (x < 0 || y < 0 || w < 0 || h < 0 || (long long)x + w > width ||
-      (long long)y + h > height) {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || (long long)x + w > width || (long long)y + h > height) {
     return false;
   }
   CSurface grabbed;
   if (!grabbed.Create(w, h)) return false;
   for (int row = 0; row < h; ++row) {
-    std::copy_n(pixels.data() + size_t(y + row) * width + x, w, grabbed.pixels.data() + size_t(row) * w);
+    std::copy_n(pixels.data() + size_t(y + row) * width + x, w,
+                grabbed.pixels.data() + size_t(row) * w);
   }
   area = std::move(grabbed);
   return true;
@@ -130,7 +131,8 @@ bool CSurface::Resize(int newWidth, int newHeight) {
   const int keptWidth = std::min(width, newWidth);
   const int keptHeight = std::min(height, newHeight);
   for (int row = 0; row < keptHeight; ++row) {
-    std::copy_n(pixels.data() + size_t(row) * width, keptWidth, made.data() + size_t(row) * newWidth);
+    std::copy_n(pixels.data() + size_t(row) * width, keptWidth,
+                made.data() + size_t(row) * newWidth);
   }
   Adopt(newWidth, newHeight, made);
   return true;
@@ -144,7 +146,7 @@ bool CSurface::Load(const char* fileName, IFileSystem& fileSystem) {
 }
 
 bool CSurface::Save(const char* fileName) const {
-  return SaveImageFile(fileName, width, height, pixels.data());
+  return SaveImageFile(ToHostPath(fileName).c_str(), width, height, pixels.data());
 }
 
 bool CSurface::operator==(const CSurface& other) const {

@@ -60,7 +60,7 @@ public:
   bool Grab(int x, int y, int w, int h, CSurface& area) const;
 
   // Whole-pixel changes.
-  void SetAlpha(int alpha);                      // the low 8 bits
+  void SetAlpha(int alpha);                         // the low 8 bits
   void ReplaceColor(RGBA oldColor, RGBA newColor);  // exact matches of all four channels
   // Colour matrices on the rectangle, clipped to the surface (ColorMatrix4: the matrices
   // are interpolated over the rectangle as given).
@@ -89,7 +89,8 @@ public:
 
   // Decodes an image file read through `fileSystem`.
   bool Load(const char* fileName, IFileSystem& fileSystem);
-  // Writes an image file on the host, its format chosen from the name's extension.
+  // Writes an image file on the host, its format chosen from the name's extension; "\" may
+  // separate folders, as in the engine's other paths.
   bool Save(const char* fileName) const;
 
   bool operator==(const CSurface& other) const;  // size and pixel bytes

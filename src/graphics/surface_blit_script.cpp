@@ -87,7 +87,8 @@ bool RunBlit(NativeCall& call, const BlitKind& kind, bool masked) {
   RGBA mask = MakeRGBA(255, 255, 255, 255);
   int maskMode = MULTIPLY;
   if (!surface || !call.Require(kind.argumentCount + (masked ? 1 : 0)) ||
-      !kind.read(call, placement) || (masked && !ReadMask(call, kind.argumentCount, mask, maskMode))) {
+      !kind.read(call, placement) ||
+      (masked && !ReadMask(call, kind.argumentCount, mask, maskMode))) {
     return false;
   }
   const CSurface& source = *placement.source;
@@ -154,7 +155,8 @@ bool SurfaceRotate(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (!surface || !call.Require(2) || !call.Double(0, angle) || !call.Bool(1, resize)) {
     return false;
   }
-  if (!surface->Rotate(angle, resize)) return call.Fail("surface.rotate() failed\nSurface too large...");
+  if (!surface->Rotate(angle, resize))
+    return call.Fail("surface.rotate() failed\nSurface too large...");
   return call.ReturnValue(call.args.thisv());
 }
 
@@ -165,8 +167,9 @@ bool SurfaceRescale(JSContext* cx, unsigned argc, JS::Value* vp) {
   int width, height;
   if (!surface || !call.Require(2) || !call.Int(0, width) || !call.Int(1, height)) return false;
   if (width < 0 || height < 0) {
-    return call.FailF("surface.rescale() failed\nSurfaces cannot have negative sizes...\n'%d by %d'",
-                      width, height);
+    return call.FailF(
+        "surface.rescale() failed\nSurfaces cannot have negative sizes...\n'%d by %d'", width,
+        height);
   }
   if (!surface->Rescale(width, height)) {
     return call.FailF("surface.rescale() failed\nSurface too large...\n'%d by %d'", width, height);

@@ -163,8 +163,8 @@ bool SurfaceApplyLookup(JSContext* cx, unsigned argc, JS::Value* vp) {
   int x, y, w, h;
   JS::RootedObject red(cx), green(cx), blue(cx), alpha(cx);
   if (!surface || !call.Require(8) || !call.Int(0, x) || !call.Int(1, y) || !call.Int(2, w) ||
-      !call.Int(3, h) || !call.Array(4, &red) || !call.Array(5, &green) ||
-      !call.Array(6, &blue) || !call.Array(7, &alpha)) {
+      !call.Int(3, h) || !call.Array(4, &red) || !call.Array(5, &green) || !call.Array(6, &blue) ||
+      !call.Array(7, &alpha)) {
     return false;
   }
   if (x < 0) return call.FailF("surface.applyLookup() failed: Invalid x: %d", x);

@@ -8,74 +8,78 @@
 
 namespace {
 
+// The canvas and blend mode are taken when a primitive is drawn, after its arguments: reading
+// a point array can run script getters, which may resize the surface.
 class SurfaceTarget final : public IDrawingTarget {
 public:
-  explicit SurfaceTarget(CSurface& surface)
-      : surface(surface), canvas(surface.GetCanvas()), mode(surface.GetBlendMode()) {}
+  explicit SurfaceTarget(CSurface& surface) : surface(surface) {}
 
   // Points must lie on the surface.
   bool CheckPoint(NativeCall& call, int x, int y) override {
     if (surface.Contains(x, y)) return true;
-    return call.FailF("Invalid coordinates in surface.point() call\n x: %d y: %d w: %d h: %d", x,
-                      y, surface.GetWidth(), surface.GetHeight());
+    return call.FailF("Invalid coordinates in surface.point() call\n x: %d y: %d w: %d h: %d", x, y,
+                      surface.GetWidth(), surface.GetHeight());
   }
 
-  void DrawPoint(int x, int y, RGBA color) override { ::DrawPoint(canvas, x, y, color, mode); }
+  void DrawPoint(int x, int y, RGBA color) override {
+    ::DrawPoint(CurrentCanvas(), x, y, color, CurrentMode());
+  }
   void DrawPointSeries(const std::vector<Point>& points, RGBA color) override {
-    ::DrawPointSeries(canvas, points.data(), int(points.size()), color, mode);
+    ::DrawPointSeries(CurrentCanvas(), points.data(), int(points.size()), color, CurrentMode());
   }
   void DrawLine(int x1, int y1, int x2, int y2, RGBA color) override {
-    ::DrawLine(canvas, x1, y1, x2, y2, color, mode);
+    ::DrawLine(CurrentCanvas(), x1, y1, x2, y2, color, CurrentMode());
   }
   void DrawGradientLine(int x1, int y1, int x2, int y2, RGBA color1, RGBA color2) override {
-    ::DrawGradientLine(canvas, x1, y1, x2, y2, color1, color2, mode);
+    ::DrawGradientLine(CurrentCanvas(), x1, y1, x2, y2, color1, color2, CurrentMode());
   }
   void DrawLineSeries(const std::vector<Point>& points, RGBA color, int type) override {
-    ::DrawLineSeries(canvas, points.data(), int(points.size()), color, type, mode);
+    ::DrawLineSeries(CurrentCanvas(), points.data(), int(points.size()), color, type,
+                     CurrentMode());
   }
   void DrawBezierCurve(const int x[4], const int y[4], double step, RGBA color,
                        bool cubic) override {
-    ::DrawBezierCurve(canvas, x, y, step, color, cubic, mode);
+    ::DrawBezierCurve(CurrentCanvas(), x, y, step, color, cubic, CurrentMode());
   }
   void DrawOutlinedRectangle(int x, int y, int w, int h, int thickness, RGBA color) override {
-    ::DrawOutlinedRectangle(canvas, x, y, w, h, thickness, color, mode);
+    ::DrawOutlinedRectangle(CurrentCanvas(), x, y, w, h, thickness, color, CurrentMode());
   }
   void DrawFilledRectangle(int x, int y, int w, int h, RGBA color) override {
-    ::DrawFilledRectangle(canvas, x, y, w, h, color, mode);
+    ::DrawFilledRectangle(CurrentCanvas(), x, y, w, h, color, CurrentMode());
   }
   void DrawGradientRectangle(int x, int y, int w, int h, const RGBA colors[4]) override {
-    ::DrawGradientRectangle(canvas, x, y, w, h, colors, mode);
+    ::DrawGradientRectangle(CurrentCanvas(), x, y, w, h, colors, CurrentMode());
   }
   void DrawFilledTriangle(const int x[3], const int y[3], RGBA color) override {
-    ::DrawFilledTriangle(canvas, x, y, color, mode);
+    ::DrawFilledTriangle(CurrentCanvas(), x, y, color, CurrentMode());
   }
   void DrawGradientTriangle(const int x[3], const int y[3], const RGBA colors[3]) override {
-    ::DrawGradientTriangle(canvas, x, y, colors, mode);
+    ::DrawGradientTriangle(CurrentCanvas(), x, y, colors, CurrentMode());
   }
   void DrawPolygon(const std::vector<Point>& points, bool invert, RGBA color) override {
-    ::DrawPolygon(canvas, points.data(), int(points.size()), invert, color, mode);
+    ::DrawPolygon(CurrentCanvas(), points.data(), int(points.size()), invert, color, CurrentMode());
   }
   void DrawOutlinedEllipse(int cx, int cy, int rx, int ry, RGBA color) override {
-    ::DrawOutlinedEllipse(canvas, cx, cy, rx, ry, color, mode);
+    ::DrawOutlinedEllipse(CurrentCanvas(), cx, cy, rx, ry, color, CurrentMode());
   }
   void DrawFilledEllipse(int cx, int cy, int rx, int ry, RGBA color) override {
-    ::DrawFilledEllipse(canvas, cx, cy, rx, ry, color, mode);
+    ::DrawFilledEllipse(CurrentCanvas(), cx, cy, rx, ry, color, CurrentMode());
   }
   void DrawOutlinedCircle(int cx, int cy, int r, RGBA color, bool antialias) override {
-    ::DrawOutlinedCircle(canvas, cx, cy, r, color, antialias, mode);
+    ::DrawOutlinedCircle(CurrentCanvas(), cx, cy, r, color, antialias, CurrentMode());
   }
   void DrawFilledCircle(int cx, int cy, int r, RGBA color, bool antialias) override {
-    ::DrawFilledCircle(canvas, cx, cy, r, color, antialias, mode);
+    ::DrawFilledCircle(CurrentCanvas(), cx, cy, r, color, antialias, CurrentMode());
   }
-  void DrawGradientCircle(int cx, int cy, int r, RGBA centre, RGBA edge,
-                          bool antialias) override {
-    ::DrawGradientCircle(canvas, cx, cy, r, centre, edge, antialias, mode);
+  void DrawGradientCircle(int cx, int cy, int r, RGBA centre, RGBA edge, bool antialias) override {
+    ::DrawGradientCircle(CurrentCanvas(), cx, cy, r, centre, edge, antialias, CurrentMode());
   }
 
 private:
+  Canvas CurrentCanvas() { return surface.GetCanvas(); }
+  int CurrentMode() const { return surface.GetBlendMode(); }
+
   CSurface& surface;
-  const Canvas canvas;
-  const int mode;
 };
 
 // One primitive method: the `this` check, then the shared primitive on this surface.

@@ -20,33 +20,18 @@
 namespace {
 
 const JSClassOps kSurfaceClassOps = {
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, FinalizeWrapped<CSurface>, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FinalizeWrapped<CSurface>,
 };
 
 CSurface* GetSurface(const JS::Value& value) { return GetWrapped<CSurface>(value, &kSurfaceClass); }
 
 // ---- Properties ---------------------------------------------------------------------------
 
-bool GetWidth(JSContext* cx, unsigned argc, JS::Value* vp) {
+// Reading width, height or blendMode.
+template <int (CSurface::*read)() const>
+bool GetProperty(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (const CSurface* surface = GetSurface(args.thisv())) args.rval().setInt32(surface->GetWidth());
-  return !CScriptEngine::FromContext(cx)->stopRequested;
-}
-
-bool GetHeight(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (const CSurface* surface = GetSurface(args.thisv())) {
-    args.rval().setInt32(surface->GetHeight());
-  }
-  return !CScriptEngine::FromContext(cx)->stopRequested;
-}
-
-bool GetBlendMode(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (const CSurface* surface = GetSurface(args.thisv())) {
-    args.rval().setInt32(surface->GetBlendMode());
-  }
+  if (const CSurface* surface = GetSurface(args.thisv())) args.rval().setInt32((surface->*read)());
   return !CScriptEngine::FromContext(cx)->stopRequested;
 }
 
@@ -78,9 +63,9 @@ bool SetBlendMode(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 constexpr unsigned kPropertyAttributes = JSPROP_ENUMERATE | JSPROP_PERMANENT;
 const JSPropertySpec kSurfaceProperties[] = {
-    JS_PSGS("width", GetWidth, SetSize<true>, kPropertyAttributes),
-    JS_PSGS("height", GetHeight, SetSize<false>, kPropertyAttributes),
-    JS_PSGS("blendMode", GetBlendMode, SetBlendMode, kPropertyAttributes),
+    JS_PSGS("width", GetProperty<&CSurface::GetWidth>, SetSize<true>, kPropertyAttributes),
+    JS_PSGS("height", GetProperty<&CSurface::GetHeight>, SetSize<false>, kPropertyAttributes),
+    JS_PSGS("blendMode", GetProperty<&CSurface::GetBlendMode>, SetBlendMode, kPropertyAttributes),
     JS_PS_END,
 };
 
@@ -191,8 +176,7 @@ const JSFunctionSpec kSurfaceMethods[] = {
 
 }  // namespace
 
-const JSClass kSurfaceClass = {"Surface", kWrappedClassFlags, &kSurfaceClassOps,
-                              JS_NULL_CLASS_SPEC, JS_NULL_CLASS_EXT, JS_NULL_OBJECT_OPS};
+const JSClass kSurfaceClass = {"Surface", kWrappedClassFlags, &kSurfaceClassOps};
 
 CSurface* ThisSurface(NativeCall& call) { return call.This<CSurface>(&kSurfaceClass); }
 
@@ -219,6 +203,6 @@ JSObject* CreateSurfaceObject(JSContext* cx, std::unique_ptr<CSurface> surface) 
 }
 
 bool RegisterSurfaceClass(JSContext* cx, JS::HandleObject global) {
-  return JS_InitClass(cx, global, nullptr, &kSurfaceClass, SurfaceConstructor, 1, nullptr,
-                      nullptr, nullptr, nullptr) != nullptr;
+  return JS_InitClass(cx, global, nullptr, &kSurfaceClass, SurfaceConstructor, 1, nullptr, nullptr,
+                      nullptr, nullptr) != nullptr;
 }

@@ -92,7 +92,8 @@ void CSurface::FlipHorizontally() {
 
 void CSurface::FlipVertically() {
   for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-    std::swap_ranges(pixels.data() + size_t(top) * width, pixels.data() + size_t(top) * width + width,
+    std::swap_ranges(pixels.data() + size_t(top) * width,
+                     pixels.data() + size_t(top) * width + width,
                      pixels.data() + size_t(bottom) * width);
   }
 }

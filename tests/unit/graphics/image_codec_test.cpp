@@ -23,7 +23,8 @@ namespace {
 
 using namespace testing_images;
 
-bool Decode(const std::string& bytes, DecodedImage& image, long long maxPixels = kMaxSurfacePixels) {
+bool Decode(const std::string& bytes, DecodedImage& image,
+            long long maxPixels = kMaxSurfacePixels) {
   BufferFile file(bytes);
   return DecodeImage(file, image, maxPixels);
 }
@@ -47,24 +48,31 @@ struct PngCase {
 TEST(ImageCodec, EveryPngLayoutDecodesToRgba) {
   const std::string palette = "\x10\x20\x30\x40\x50\x60\x70\x80\x90";
   const PngCase cases[] = {
-      {"RGBA", {2, 1, 8, 6, {std::string("\xff\x00\x00\x80\x00\xff\x00\xff", 8)}},
+      {"RGBA",
+       {2, 1, 8, 6, {std::string("\xff\x00\x00\x80\x00\xff\x00\xff", 8)}},
        {MakeRGBA(255, 0, 0, 128), MakeRGBA(0, 255, 0, 255)}},
-      {"RGB without alpha", {2, 1, 8, 2, {"\x0a\x14\x1e\x28\x32\x3c"}},
+      {"RGB without alpha",
+       {2, 1, 8, 2, {"\x0a\x14\x1e\x28\x32\x3c"}},
        {MakeRGBA(10, 20, 30), MakeRGBA(40, 50, 60)}},
-      {"grey", {2, 1, 8, 0, {std::string("\x00\x80", 2)}},
+      {"grey",
+       {2, 1, 8, 0, {std::string("\x00\x80", 2)}},
        {MakeRGBA(0, 0, 0), MakeRGBA(128, 128, 128)}},
-      {"grey with alpha", {2, 1, 8, 4, {"\x40\x10\xff\xff"}},
+      {"grey with alpha",
+       {2, 1, 8, 4, {"\x40\x10\xff\xff"}},
        {MakeRGBA(64, 64, 64, 16), MakeRGBA(255, 255, 255, 255)}},
-      {"one-bit grey", {8, 1, 1, 0, {"\xa0"}},
+      {"one-bit grey",
+       {8, 1, 1, 0, {"\xa0"}},
        {MakeRGBA(255, 255, 255), MakeRGBA(0, 0, 0), MakeRGBA(255, 255, 255), MakeRGBA(0, 0, 0),
         MakeRGBA(0, 0, 0), MakeRGBA(0, 0, 0), MakeRGBA(0, 0, 0), MakeRGBA(0, 0, 0)}},
-      {"palette", {3, 1, 8, 3, {std::string("\x00\x01\x02", 3)}, palette},
+      {"palette",
+       {3, 1, 8, 3, {std::string("\x00\x01\x02", 3)}, palette},
        {MakeRGBA(0x10, 0x20, 0x30), MakeRGBA(0x40, 0x50, 0x60), MakeRGBA(0x70, 0x80, 0x90)}},
       {"palette with transparency",
        {3, 1, 8, 3, {std::string("\x00\x01\x02", 3)}, palette, std::string("\x00\x80", 2)},
        {MakeRGBA(0x10, 0x20, 0x30, 0), MakeRGBA(0x40, 0x50, 0x60, 128),
         MakeRGBA(0x70, 0x80, 0x90, 255)}},
-      {"four-bit palette", {3, 1, 4, 3, {std::string("\x21\x00", 2)}, palette},
+      {"four-bit palette",
+       {3, 1, 4, 3, {std::string("\x21\x00", 2)}, palette},
        {MakeRGBA(0x70, 0x80, 0x90), MakeRGBA(0x40, 0x50, 0x60), MakeRGBA(0x10, 0x20, 0x30)}},
   };
   for (const PngCase& c : cases) {
@@ -84,6 +92,24 @@ TEST(ImageCodec, GifDecodesWithItsTransparentColour) {
                {kGifPalette[0], kGifPalette[1], kGifPalette[2], MakeRGBA(9, 9, 9, 0),
                 MakeRGBA(9, 9, 9, 0), kGifPalette[2]},
                "GIF");
+}
+
+// Codes that repeat a string and one that refers to the entry it defines itself, then a code
+// that was never defined, which ends the data.
+TEST(ImageCodec, GifCodesBuildTheirTable) {
+  const std::vector<GifCode> codes = {{4, 3}, {1, 3}, {6, 3}, {6, 3}, {2, 4}, {14, 4}};
+  DecodedImage image;
+  ASSERT_TRUE(Decode(MakeGifFromCodes(7, 1, kGifPalette, codes), image));
+  const RGBA one = kGifPalette[1], two = kGifPalette[2], zero = kGifPalette[0];
+  ExpectPixels(image, 7, 1, {one, one, one, one, one, two, zero}, "repeated strings");
+}
+
+TEST(ImageCodec, InterlacedGifRowsArePlacedByPass) {
+  DecodedImage image;
+  ASSERT_TRUE(Decode(MakeGif(1, 5, kGifPalette, {0, 1, 2, 3, 1}, -1, 0x40), image));
+  ExpectPixels(image, 1, 5,
+               {kGifPalette[0], kGifPalette[3], kGifPalette[2], kGifPalette[1], kGifPalette[1]},
+               "interlaced");
 }
 
 TEST(ImageCodec, TgaDecodesBothRowOrders) {
@@ -214,7 +240,8 @@ TEST(ImageCodec, OversizedImagesAreRefusedFromTheirHeaders) {
 
 std::vector<std::string> FixtureFiles(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(VARDEL_TEST_FIXTURES) + "/" + folder)) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(VARDEL_TEST_FIXTURES) + "/" + folder)) {
     names.push_back(entry.path().string());
   }
   std::sort(names.begin(), names.end());
@@ -270,8 +297,8 @@ TEST(ImageCodec, ImagesLoadFromPackages) {
   TempFolder folder;
   const std::string png = MakePng(SmallRgbPng());
   std::string package, error;
-  ASSERT_TRUE(BuildPackage({{"images/small.png", png}, {"images/other.bin", "xyz"}}, package,
-                           error))
+  ASSERT_TRUE(
+      BuildPackage({{"images/small.png", png}, {"images/other.bin", "xyz"}}, package, error))
       << error;
   WriteHostFile(folder.Path("game.vkg"), package);
   CPackageFileSystem files(folder.Path("game.vkg").c_str(), false);

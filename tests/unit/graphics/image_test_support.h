@@ -35,7 +35,7 @@ inline std::string PngChunk(const char* type, const std::string& data) {
 struct PngLayout {
   uint32_t width, height;
   int bitDepth;
-  int colorType;  // 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA
+  int colorType;                  // 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA
   std::vector<std::string> rows;  // the bytes of each row, without the filter byte
   std::string palette = "";       // PLTE: RGB triples
   std::string transparency = "";  // tRNS
@@ -65,16 +65,23 @@ inline std::string MakePng(const PngLayout& layout, uint32_t declaredHeight = 0)
   return png;
 }
 
-// A GIF of one frame with a 4-colour table. The LZW stream sends a clear code before every
-// second pixel, so its codes stay 3 bits wide.
-inline std::string MakeGif(int width, int height, const RGBA palette[4],
-                           const std::vector<int>& indices, int transparentIndex = -1) {
+// One LZW code of a GIF frame with its width in bits.
+struct GifCode {
+  int code, bits;
+};
+
+// A GIF of one frame with a 4-colour table (minimum code size 2) and the given codes; the
+// frame flags may ask for interlaced rows (0x40).
+inline std::string MakeGifFromCodes(int width, int height, const RGBA palette[4],
+                                    const std::vector<GifCode>& codes, int transparentIndex = -1,
+                                    int frameFlags = 0) {
   std::string gif = "GIF89a";
   PutLittle16(gif, width);
   PutLittle16(gif, height);
   gif += char(0x81);  // a global colour table of 4 entries
   gif += std::string(2, '\0');
-  for (int i = 0; i < 4; ++i) gif += {char(palette[i].red), char(palette[i].green), char(palette[i].blue)};
+  for (int i = 0; i < 4; ++i)
+    gif += {char(palette[i].red), char(palette[i].green), char(palette[i].blue)};
   if (transparentIndex >= 0) {
     gif += {'\x21', '\xf9', '\x04', '\x01', '\0', '\0', char(transparentIndex), '\0'};
   }
@@ -83,21 +90,14 @@ inline std::string MakeGif(int width, int height, const RGBA palette[4],
   PutLittle16(gif, 0);
   PutLittle16(gif, width);
   PutLittle16(gif, height);
-  gif += '\0';
+  gif += char(frameFlags);
   gif += '\x02';  // minimum code size
-  constexpr int kClear = 4, kEnd = 5, kBits = 3;
-  std::vector<int> codes;
-  for (size_t i = 0; i < indices.size(); ++i) {
-    if (i % 2 == 0) codes.push_back(kClear);
-    codes.push_back(indices[i]);
-  }
-  codes.push_back(kEnd);
   std::string stream;
   uint32_t buffer = 0;
   int filled = 0;
-  for (int code : codes) {
-    buffer |= uint32_t(code) << filled;
-    filled += kBits;
+  for (const GifCode& code : codes) {
+    buffer |= uint32_t(code.code) << filled;
+    filled += code.bits;
     while (filled >= 8) {
       stream += char(buffer & 0xff);
       buffer >>= 8;
@@ -113,6 +113,21 @@ inline std::string MakeGif(int width, int height, const RGBA palette[4],
   gif += '\0';
   gif += '\x3b';
   return gif;
+}
+
+// A GIF whose LZW stream sends a clear code before every second pixel, so that its codes
+// stay 3 bits wide.
+inline std::string MakeGif(int width, int height, const RGBA palette[4],
+                           const std::vector<int>& indices, int transparentIndex = -1,
+                           int frameFlags = 0) {
+  constexpr int kClear = 4, kEnd = 5, kBits = 3;
+  std::vector<GifCode> codes;
+  for (size_t i = 0; i < indices.size(); ++i) {
+    if (i % 2 == 0) codes.push_back({kClear, kBits});
+    codes.push_back({indices[i], kBits});
+  }
+  codes.push_back({kEnd, kBits});
+  return MakeGifFromCodes(width, height, palette, codes, transparentIndex, frameFlags);
 }
 
 // An uncompressed true-colour TGA, 24 bits (rows from the bottom) or 32 bits (rows from

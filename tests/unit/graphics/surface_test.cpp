@@ -16,8 +16,13 @@ struct SizeCase {
 
 TEST(Surface, CreateAcceptsEmptySizesAndRefusesNegativeAndHugeOnes) {
   const SizeCase cases[] = {
-      {0, 10, true},       {10, 0, true},          {3, 2, true},         {-1, 10, false},
-      {10, -1, false},     {100000, 100000, false}, {INT_MAX, INT_MAX, false},
+      {0, 10, true},
+      {10, 0, true},
+      {3, 2, true},
+      {-1, 10, false},
+      {10, -1, false},
+      {100000, 100000, false},
+      {INT_MAX, INT_MAX, false},
       {1 << 14, (1 << 14) + 1, false},
   };
   for (const SizeCase& c : cases) {
@@ -72,12 +77,10 @@ struct ResizeCase {
 
 TEST(Surface, ResizeKeepsTheOldPixelsAndAddsOpaqueBlack) {
   const ResizeCase cases[] = {
-      {0, 3, 2, 3},   // no pixels: unchanged
-      {4, 0, 2, 3},
-      {-4, 3, 2, 3},
-      {2, 3, 2, 3},   // same size
-      {4, 5, 4, 5},   // larger
-      {1, 2, 1, 2},   // smaller
+      {0, 3, 2, 3},                               // no pixels: unchanged
+      {4, 0, 2, 3}, {-4, 3, 2, 3}, {2, 3, 2, 3},  // same size
+      {4, 5, 4, 5},                               // larger
+      {1, 2, 1, 2},                               // smaller
       {4, 1, 4, 1},
   };
   for (const ResizeCase& c : cases) {
@@ -107,8 +110,8 @@ struct GrabCase {
 
 TEST(Surface, GrabCopiesAreasInsideTheSurfaceOnly) {
   const GrabCase cases[] = {
-      {1, 1, 2, 2, true},  {0, 0, 4, 3, true},   {4, 3, 0, 0, true},   {3, 0, 1, 3, true},
-      {-1, 0, 2, 2, false}, {0, -1, 2, 2, false}, {3, 0, 2, 1, false}, {0, 2, 1, 2, false},
+      {1, 1, 2, 2, true},   {0, 0, 4, 3, true},   {4, 3, 0, 0, true},        {3, 0, 1, 3, true},
+      {-1, 0, 2, 2, false}, {0, -1, 2, 2, false}, {3, 0, 2, 1, false},       {0, 2, 1, 2, false},
       {0, 0, -1, 1, false}, {5, 0, 0, 0, false},  {1, 1, INT_MAX, 1, false},
   };
   const CSurface surface = CoordinateSurface(4, 3);
@@ -120,7 +123,8 @@ TEST(Surface, GrabCopiesAreasInsideTheSurfaceOnly) {
     EXPECT_EQ(area.GetWidth(), c.w);
     EXPECT_EQ(area.GetHeight(), c.h);
     for (int y = 0; y < c.h; ++y) {
-      for (int x = 0; x < c.w; ++x) EXPECT_EQ(area.GetPixel(x, y), CoordinatePixel(c.x + x, c.y + y));
+      for (int x = 0; x < c.w; ++x)
+        EXPECT_EQ(area.GetPixel(x, y), CoordinatePixel(c.x + x, c.y + y));
     }
   }
 }

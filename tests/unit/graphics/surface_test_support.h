@@ -8,8 +8,8 @@
 #include "graphics/surface.h"
 
 inline std::ostream& operator<<(std::ostream& out, RGBA pixel) {
-  return out << "(" << int(pixel.red) << ", " << int(pixel.green) << ", " << int(pixel.blue)
-             << ", " << int(pixel.alpha) << ")";
+  return out << "(" << int(pixel.red) << ", " << int(pixel.green) << ", " << int(pixel.blue) << ", "
+             << int(pixel.alpha) << ")";
 }
 
 inline RGBA CoordinatePixel(int x, int y) { return MakeRGBA(x, y, 0, 255); }

@@ -185,6 +185,17 @@ function testPrimitives() {
   surface.point(7, 7, red);
   surface.pointSeries([{x: 1, y: 1}, {x: 2, y: 2, z: 0}], red);
   equal(countChanged(surface, clear), 3, "point and pointSeries");
+  var growing = new Surface(2, 2, clear);
+  var sneaky = {y: 30};
+  Object.defineProperty(sneaky, "x", {
+    get: function() {
+      growing.width = 40;
+      growing.height = 40;
+      return 30;
+    },
+  });
+  growing.pointSeries([sneaky], red);
+  equal(rgba(growing.colorAt(30, 30)), "255,0,0,255", "a point getter that resizes the surface");
 
   var outline = new Surface(50, 11, clear);
   outline.outlinedRectangle(0, 0, 50, 11, red, 5);
@@ -285,6 +296,7 @@ function testFiles() {
   equal(picture(new Surface("saved.png")), picture(pattern), "the saved file loads the same");
   equal(pattern.save("../root.png"), true, "one .. step writes into the game folder");
   equal(pattern.save("photo.jpg"), true, "a JPEG can be written");
+  equal(pattern.save("sub\\back.png"), true, "a backslash separates folders");
   equal(pattern.save("picture.bmp"), false, "an extension the codec cannot write");
   equal(pattern.save("missing/picture.png"), false, "no folders are made");
 }
