@@ -11,6 +11,7 @@
 #include <time.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include <js/Initialization.h>
 #include <jsapi.h>
@@ -71,7 +72,13 @@ int main(int argc, char** argv) {
   SDL_Window* window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, 0, 640, 480,
                                         SDL_WINDOW_SHOWN);
   const long long windowReady = MonotonicMilliseconds();
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  // The same renderer the video driver makes: without a display, the software one on the
+  // window's own surface.
+  const char* video = SDL_GetCurrentVideoDriver();
+  const bool headless = video && (!strcmp(video, "offscreen") || !strcmp(video, "dummy"));
+  if (headless) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* renderer =
+      window ? SDL_CreateRenderer(window, -1, headless ? SDL_RENDERER_SOFTWARE : 0) : nullptr;
   if (!renderer) {
     std::fprintf(stderr, "SDL window or renderer: %s\n", SDL_GetError());
     return 1;

@@ -10,7 +10,10 @@ namespace {
 Uint32 RendererFlags() {
   const char* video = SDL_GetCurrentVideoDriver();
   const bool headless = video && (!strcmp(video, "offscreen") || !strcmp(video, "dummy"));
-  return headless ? SDL_RENDERER_SOFTWARE : 0;
+  if (!headless) return 0;
+  // The window's own surface, not an OpenGL one, backs the software renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_RENDERER_SOFTWARE;
 }
 
 // The share of the desktop's usable area an automatically scaled window may take, in tenths.
