@@ -15,10 +15,6 @@ namespace {
 constexpr const char* kBlanks = " \t\n\v\f\r";
 constexpr int kDoubleDigits = 6;
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 std::string FormatInt(int value) { return std::to_string(value); }
 
 // The same text as "%g", independent of the process's locale.
@@ -31,12 +27,12 @@ std::string FormatDouble(double value) {
 
 // Blanks, an optional sign and the leading decimal digits; values beyond the int range clamp.
 int ParseLeadingInt(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) {
-    ++i;
+  size_t i = text.find_first_not_of(kBlanks);
+  if (i == std::string::npos) {
+    return 0;
   }
-  const bool negative = i < text.size() && text[i] == '-';
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+  const bool negative = text[i] == '-';
+  if (text[i] == '-' || text[i] == '+') {
     ++i;
   }
   constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;

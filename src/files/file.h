@@ -2,6 +2,7 @@
 // The engine's file layer: every read and write of game data goes through these two
 // interfaces, so formats never know whether bytes come from a folder or a package.
 #include <memory>
+#include <string>
 
 enum FileMode {
   FILE_READ = 1,
@@ -25,3 +26,6 @@ public:
   virtual std::unique_ptr<IFile> Open(const char* path, int mode) = 0;
   virtual const char* GetName() const = 0;
 };
+
+// The content of a file just opened, as far as it can be read.
+std::string ReadWholeFile(IFile& file);

@@ -67,6 +67,8 @@ void TakeScreenshot() {
   int height = GetScreenHeight();
   if (!Video().DirectGrab || !screen.Create(width, height)) return;
   Video().DirectGrab(0, 0, width, height, screen.GetPixels());
+  // The window shows the back buffer opaque, so the picture is saved opaque too.
+  screen.SetAlpha(255);
   const std::string& directory = GetScreenshotDirectory();
   MakeDirectory(directory);
   screen.Save((directory + "/" + ScreenshotFileName()).c_str());

@@ -69,7 +69,7 @@ bool LoadVideoDriver(const std::string& driverName) {
 }
 
 void UnloadVideoDriver() {
-  if (library && HasMode()) CloseMode();
+  if (library) CloseMode();
   ReleaseLibrary();
 }
 

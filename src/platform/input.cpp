@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kNumMouseButtons = 3;
-constexpr int kNumPlayers = 4;
 
 bool liveKeys[kNumKeys] = {};
 bool keySnapshot[kNumKeys] = {};

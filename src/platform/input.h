@@ -1,10 +1,10 @@
 #pragma once
 // The input layer: process-wide keyboard, mouse and joystick state and the event queue.
 // The window shell feeds it from inside PumpMessages; joysticks are polled.
-#include <string>
 
 // Key codes 1 to 90 are the KEY_* constants; 0 is no key.
 constexpr int kNumKeys = 256;
+constexpr int kNumPlayers = 4;
 
 enum InputEventType : int {
   EVENT_KEY_DOWN = 0,

@@ -1,30 +1,25 @@
 // The Input object: the event queue, keyboard, mouse, joysticks and players of the input
-// layer. Its indexed members (keys, mods, buttons, axes, players) are indexed objects
-// (script/indexed_object.h), which react to integer indexes only.
-#include <memory>
+// layer. Its indexed members (keys, mods, buttons, players, and the joysticks' buttons and
+// axes in platform/joystick_script.cpp) are indexed objects (script/indexed_object.h), which
+// react to integer indexes only.
 #include <string>
 
 #include <js/PropertyAndElement.h>
 #include <js/PropertySpec.h>
 
 #include "platform/input.h"
+#include "platform/joystick_script.h"
 #include "platform/keys.h"
 #include "script/binding.h"
 #include "script/indexed_object.h"
 #include "script/registrations.h"
-#include "script/script_engine.h"
 
 namespace {
-
-// Sub-objects are read-only, permanent properties of their parents.
-constexpr unsigned kMemberAttributes = JSPROP_READONLY | JSPROP_PERMANENT;
 
 // The lock keys that Input.keyboard.mods reports.
 constexpr int kKeyCapsLock = 56;
 constexpr int kKeyNumLock = 57;
 constexpr int kKeyScrollLock = 58;
-
-bool NotStopped(JSContext* cx) { return !CScriptEngine::FromContext(cx)->stopRequested; }
 
 // Input.events
 
@@ -54,7 +49,7 @@ bool ReadEventField(JSContext* cx, JS::HandleObject event, const char* name, int
     return false;
   }
   out = ArgInt(cx, value);
-  return NotStopped(cx);
+  return !IsStopRequested(cx);
 }
 
 bool EventsPush(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -64,18 +59,18 @@ bool EventsPush(JSContext* cx, unsigned argc, JS::Value* vp) {
   int type = 0;
   int key = 0;
   if (!ReadEventField(cx, event, "type", type) || !ReadEventField(cx, event, "key", key)) {
-    if (call.script->stopRequested) return false;
+    if (IsStopRequested(cx)) return false;
     JS_ClearPendingException(cx);
     return call.Fail("Input.events.push() failed: invalid object passed");
   }
   PushEvent(type, key);
-  return call.ReturnValue(JS::UndefinedHandleValue);
+  return call.Done();
 }
 
 bool EventsClear(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsInputEventsClear");
   ClearEvents();
-  return call.ReturnValue(JS::UndefinedHandleValue);
+  return call.Done();
 }
 
 // Input.keyboard
@@ -147,14 +142,14 @@ bool MouseGetY(JSContext* cx, unsigned argc, JS::Value* vp) {
 // The stored position changes only when the platform reports the move.
 bool MouseSetX(JSContext* cx, unsigned argc, JS::Value* vp) {
   int x = ArgInt(cx, JS::CallArgsFromVp(argc, vp).get(0));
-  if (!NotStopped(cx)) return false;
+  if (IsStopRequested(cx)) return false;
   SetMousePosition(x, GetMouseY());
   return true;
 }
 
 bool MouseSetY(JSContext* cx, unsigned argc, JS::Value* vp) {
   int y = ArgInt(cx, JS::CallArgsFromVp(argc, vp).get(0));
-  if (!NotStopped(cx)) return false;
+  if (IsStopRequested(cx)) return false;
   SetMousePosition(GetMouseX(), y);
   return true;
 }
@@ -170,85 +165,11 @@ bool MouseButtonElement(JSContext* cx, JS::HandleObject, int button,
   return true;
 }
 
-// Input.joysticks and the Joystick objects
-
-struct JoystickRecord {
-  int index;
-};
-
-const JSClassOps kJoystickClassOps = {
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, FinalizeWrapped<JoystickRecord>, nullptr, nullptr, nullptr,
-};
-const JSClass kJoystickClass = {
-    "Joystick", kWrappedClassFlags, &kJoystickClassOps, nullptr, nullptr, nullptr};
-
-// The joystick index that a Joystick's buttons and axes carry; reports `failure` with the
-// engine error when it is missing.
-bool JoystickIndexOf(JSContext* cx, JS::HandleObject target, const char* failure, int& index) {
-  JS::Value data = GetIndexedData(target);
-  if (!data.isInt32()) {
-    ReportFailure(cx, failure);
-    return false;
-  }
-  index = data.toInt32();
-  return true;
-}
-
-bool JoystickButtonElement(JSContext* cx, JS::HandleObject target, int button,
-                       JS::MutableHandleValue value) {
-  int joystick = 0;
-  if (!JoystickIndexOf(cx, target, "Joystick.buttons[] failed", joystick)) return false;
-  UpdateInput();
-  value.setBoolean(IsJoystickButtonPressed(joystick, button));
-  return true;
-}
-
-bool JoystickAxisElement(JSContext* cx, JS::HandleObject target, int axis,
-                     JS::MutableHandleValue value) {
-  int joystick = 0;
-  if (!JoystickIndexOf(cx, target, "Joystick.axes[] failed", joystick)) return false;
-  UpdateInput();
-  value.setDouble(GetJoystickAxis(joystick, axis));
-  return true;
-}
-
-// FIXME: bind and unbind joystick button scripts once the map engine exists; until then
-// the calls fail with their messages.
-bool JoystickBindButton(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsInputJoystickBindButton");
-  int button = 0;
-  std::string onDown;
-  std::string onUp;
-  if (!call.This<JoystickRecord>(&kJoystickClass) || !call.Require(3) ||
-      !call.Int(0, button) || !call.String(1, onDown) || !call.String(2, onUp)) {
-    return false;
-  }
-  return call.Failure("Joystick.bindButton() failed");
-}
-
-bool JoystickUnbindButton(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsInputJoystickUnbindButton");
-  int button = 0;
-  if (!call.This<JoystickRecord>(&kJoystickClass) || !call.Require(1) ||
-      !call.Int(0, button)) {
-    return false;
-  }
-  return call.Failure("Joystick.unbindButton() failed");
-}
-
-bool JoysticksLength(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgsFromVp(argc, vp).rval().setInt32(GetNumJoysticks());
-  return true;
-}
-
 // Input.players
 //
 // FIXME: attach and detach the persons of the map engine once it exists. Until then no
 // person is attached to any player, and attaching fails, as it does for a person that does
 // not exist.
-
-constexpr int kNumPlayers = 4;
 
 bool PlayerElement(JSContext* cx, JS::HandleObject, int player, JS::MutableHandleValue value) {
   if (player < 0 || player >= kNumPlayers) {
@@ -269,7 +190,7 @@ bool SetPlayerElement(JSContext* cx, JS::HandleObject, int player, JS::HandleVal
     return false;
   }
   std::string name = ArgString(cx, value);
-  if (!NotStopped(cx)) return false;
+  if (IsStopRequested(cx)) return false;
   // Detaching when no person is attached is nothing to do.
   if (name.empty()) return true;
   ReportFailure(cx, "Input.players[] failed to attach player input");
@@ -309,85 +230,21 @@ const JSPropertySpec kMouseProperties[] = {
 
 const IndexedKind kMouseButtons = {MouseButtonElement, nullptr, nullptr, nullptr};
 
-const IndexedKind kJoystickButtons = {JoystickButtonElement, nullptr, nullptr, nullptr};
-const IndexedKind kJoystickAxes = {JoystickAxisElement, nullptr, nullptr, nullptr};
-
-const JSFunctionSpec kJoystickMethods[] = {
-    JS_FN("bindButton", JoystickBindButton, 3, 0),
-    JS_FN("unbindButton", JoystickUnbindButton, 1, 0),
-    JS_FS_END,
-};
-
-const JSPropertySpec kJoysticksProperties[] = {
-    JS_PSG("length", JoysticksLength, JSPROP_PERMANENT),
-    JS_PS_END,
-};
-
 const IndexedKind kPlayers = {PlayerElement, SetPlayerElement, nullptr, nullptr};
 
 // Building the Input object
 
-bool DefineIndexed(JSContext* cx, JS::HandleObject parent, const char* name,
-                   const IndexedKind& kind, JS::HandleValue data = JS::UndefinedHandleValue) {
-  JS::RootedObject member(cx);
-  member = NewIndexedObject(cx, kind, data);
-  return member && JS_DefineProperty(cx, parent, name, member, kMemberAttributes);
-}
-
 bool DefineKeyboard(JSContext* cx, JS::HandleObject input) {
   JS::RootedObject keyboard(cx);
   keyboard = DefineStaticObject(cx, input, "keyboard", kKeyboardFunctions);
-  return keyboard && DefineIndexed(cx, keyboard, "mods", kMods) &&
-         DefineIndexed(cx, keyboard, "keys", kKeys);
+  return keyboard && DefineIndexedObject(cx, keyboard, "mods", kMods) &&
+         DefineIndexedObject(cx, keyboard, "keys", kKeys);
 }
 
 bool DefineMouse(JSContext* cx, JS::HandleObject input) {
   JS::RootedObject mouse(cx);
   mouse = DefineStaticObject(cx, input, "mouse", nullptr, kMouseProperties);
-  return mouse && DefineIndexed(cx, mouse, "buttons", kMouseButtons);
-}
-
-// `buttons` or `axes` of joystick `index`: its elements and a fixed length.
-bool DefineJoystickPart(JSContext* cx, JS::HandleObject joystick, const char* name,
-                        const IndexedKind& kind, int index, int length) {
-  JS::RootedValue data(cx);
-  data = JS::Int32Value(index);
-  JS::RootedObject part(cx);
-  part = NewIndexedObject(cx, kind, data);
-  return part && JS_DefineProperty(cx, part, "length", length, kMemberAttributes) &&
-         JS_DefineProperty(cx, joystick, name, part, kMemberAttributes);
-}
-
-JSObject* NewJoystick(JSContext* cx, int index) {
-  auto record = std::make_unique<JoystickRecord>(JoystickRecord{index});
-  JS::RootedObject joystick(cx);
-  joystick = CreateWrapped(cx, &kJoystickClass, kJoystickMethods, record.get());
-  if (!joystick) return nullptr;
-  record.release();  // the object owns it now
-  if (!JS_DefineProperty(cx, joystick, "id", index, kMemberAttributes | JSPROP_ENUMERATE) ||
-      !DefineJoystickPart(cx, joystick, "buttons", kJoystickButtons, index,
-                          GetNumJoystickButtons(index)) ||
-      !DefineJoystickPart(cx, joystick, "axes", kJoystickAxes, index,
-                          GetNumJoystickAxes(index))) {
-    return nullptr;
-  }
-  return joystick;
-}
-
-// One Joystick object per joystick of the table, which is fixed once input has started.
-bool DefineJoysticks(JSContext* cx, JS::HandleObject input) {
-  JS::RootedObject joysticks(cx);
-  joysticks = DefineStaticObject(cx, input, "joysticks", nullptr, kJoysticksProperties);
-  if (!joysticks) return false;
-  JS::RootedObject joystick(cx);
-  for (int i = 0; i < GetNumJoysticks(); ++i) {
-    joystick = NewJoystick(cx, i);
-    if (!joystick ||
-        !JS_DefineElement(cx, joysticks, i, joystick, kMemberAttributes | JSPROP_ENUMERATE)) {
-      return false;
-    }
-  }
-  return true;
+  return mouse && DefineIndexedObject(cx, mouse, "buttons", kMouseButtons);
 }
 
 }  // namespace
@@ -397,5 +254,5 @@ bool RegisterInputObject(JSContext* cx, JS::HandleObject global) {
   input = DefineStaticObject(cx, global, "Input", nullptr);
   return input && DefineStaticObject(cx, input, "events", kEventsFunctions, kEventsProperties) &&
          DefineKeyboard(cx, input) && DefineMouse(cx, input) && DefineJoysticks(cx, input) &&
-         DefineIndexed(cx, input, "players", kPlayers);
+         DefineIndexedObject(cx, input, "players", kPlayers);
 }

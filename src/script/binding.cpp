@@ -43,6 +43,8 @@ std::string DescribeValue(JSContext* cx, JS::HandleValue value) {
 
 }  // namespace
 
+bool IsStopRequested(JSContext* cx) { return CScriptEngine::FromContext(cx)->stopRequested; }
+
 void ReportScriptError(JSContext* cx, const std::string& message) {
   CScriptEngine::FromContext(cx)->ReportError(message);
 }
@@ -168,7 +170,7 @@ JSObject* DefineStaticObject(JSContext* cx, JS::HandleObject parent, const char*
                              const JSFunctionSpec* functions, const JSPropertySpec* properties,
                              const JSClass* cls) {
   JS::RootedObject object(cx);
-  object = JS_DefineObject(cx, parent, name, cls, JSPROP_READONLY | JSPROP_PERMANENT);
+  object = JS_DefineObject(cx, parent, name, cls, kStaticMemberAttributes);
   if (!object) return nullptr;
   if (functions && !JS_DefineFunctions(cx, object, functions)) return nullptr;
   if (properties && !JS_DefineProperties(cx, object, properties)) return nullptr;
@@ -192,9 +194,11 @@ IEngine* NativeCall::Engine() const { return script->GetEngine(); }
 void* NativeCall::ThisRecord(const JSClass* kind) {
   JS::HandleValue self = args.thisv();
   void* record = self.isObject() ? GetWrappedRecord(&self.toObject(), kind) : nullptr;
-  if (!record) FailF("%s called on invalid object", name);
+  if (!record) FailInvalidThis();
   return record;
 }
+
+bool NativeCall::FailInvalidThis() { return FailF("%s called on invalid object", name); }
 
 bool NativeCall::Require(unsigned count) {
   if (args.length() >= count) return true;
@@ -204,34 +208,33 @@ bool NativeCall::Require(unsigned count) {
 }
 
 bool NativeCall::Int(unsigned index, int& out) {
-  JS::HandleValue value = args.get(index);
-  out = value.isInt32() ? value.toInt32() : ArgInt(cx, value);
-  return !script->stopRequested || CheckArgument(index, "integer");
+  out = ArgInt(cx, args.get(index));
+  return CheckArgument(index, "integer");
 }
 
 bool NativeCall::String(unsigned index, std::string& out) {
   out = ArgString(cx, args.get(index));
-  return !script->stopRequested || CheckArgument(index, "string");
+  return CheckArgument(index, "string");
 }
 
 bool NativeCall::Bool(unsigned index, bool& out) {
   out = ArgBool(cx, args.get(index));
-  return !script->stopRequested || CheckArgument(index, "boolean");
+  return CheckArgument(index, "boolean");
 }
 
 bool NativeCall::Double(unsigned index, double& out) {
   out = ArgDouble(cx, args.get(index));
-  return !script->stopRequested || CheckArgument(index, "double");
+  return CheckArgument(index, "double");
 }
 
 bool NativeCall::Object(unsigned index, JS::MutableHandleObject out) {
   out.set(ArgObject(cx, args.get(index)));
-  return !script->stopRequested || CheckArgument(index, "Object");
+  return CheckArgument(index, "Object");
 }
 
 bool NativeCall::Array(unsigned index, JS::MutableHandleObject out) {
   out.set(ArgArray(cx, args.get(index)));
-  return !script->stopRequested || CheckArgument(index, "Array");
+  return CheckArgument(index, "Array");
 }
 
 bool NativeCall::CheckArgument(unsigned index, const char* typeWord) {

@@ -6,6 +6,7 @@
 #include <jsapi.h>
 #include <js/Object.h>
 
+#include <memory>
 #include <string>
 
 class CScriptEngine;
@@ -25,6 +26,9 @@ JSObject* ArgArray(JSContext* cx, JS::HandleValue value);
 // Whether `value` holds an integer in the sense of the argument forms (a number with no
 // fraction, not undefined).
 bool IsIntegerValue(const JS::Value& value);
+
+// True once a report has ended the running script (the engine's stopRequested).
+bool IsStopRequested(JSContext* cx);
 
 // Reports a message through the error reporter (the file and line of the calling script are
 // added there), setting lastError and stopRequested.
@@ -62,6 +66,15 @@ T* GetWrapped(const JS::Value& value, const JSClass* kind) {
 // `record`. On failure the caller still owns `record` and null is returned.
 JSObject* CreateWrapped(JSContext* cx, const JSClass* kind, const JSFunctionSpec* methods,
                         void* record);
+// The same for a record held by a unique_ptr: the object owns it from then on, and a record
+// that could not be attached is deleted.
+template <typename T>
+JSObject* CreateWrapped(JSContext* cx, const JSClass* kind, const JSFunctionSpec* methods,
+                        std::unique_ptr<T> record) {
+  JSObject* object = CreateWrapped(cx, kind, methods, static_cast<void*>(record.get()));
+  if (object) record.release();
+  return object;
+}
 
 // The finalizer of a kind whose record is a T: deletes the record (whose destructor releases
 // the native object through the engine service that made it) and clears the slot.
@@ -73,6 +86,15 @@ void FinalizeWrapped(JS::GCContext*, JSObject* object) {
   JS::SetReservedSlot(object, kWrappedRecordSlot, JS::UndefinedValue());
 }
 
+// The class operations of a kind whose record is a T: the finalizer alone.
+template <typename T>
+inline constexpr JSClassOps kWrappedClassOps = {
+    nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, FinalizeWrapped<T>, nullptr, nullptr, nullptr,
+};
+
+// Static objects, and the members that are built into them, are read-only and permanent.
+constexpr unsigned kStaticMemberAttributes = JSPROP_READONLY | JSPROP_PERMANENT;
 // A static object (Vardel, Screen, Input ...) as a read-only, permanent property of `parent`.
 JSObject* DefineStaticObject(JSContext* cx, JS::HandleObject parent, const char* name,
                              const JSFunctionSpec* functions,
@@ -105,6 +127,8 @@ public:
     return static_cast<T*>(ThisRecord(kind));
   }
   void* ThisRecord(const JSClass* kind);
+  // Reports "%s called on invalid object" and gives false.
+  bool FailInvalidThis();
 
   // Fewer than `count` arguments: reports "%s called with less than %s parameters", sets the
   // result to null and gives false.

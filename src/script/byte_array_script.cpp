@@ -9,10 +9,10 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include <js/Array.h>
 #include <js/Conversions.h>
-#include <js/Object.h>
 #include <js/PropertyAndElement.h>
 #include <js/PropertySpec.h>
 
@@ -20,7 +20,6 @@
 #include "script/indexed_object.h"
 #include "script/md5.h"
 #include "script/registrations.h"
-#include "script/script_engine.h"
 
 namespace {
 
@@ -28,12 +27,8 @@ struct ByteArrayRecord {
   ByteVector bytes;
 };
 
-const JSClassOps kByteArrayClassOps = {
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, FinalizeWrapped<ByteArrayRecord>, nullptr, nullptr, nullptr,
-};
-const JSClass kByteArrayClass = {
-    "ByteArray", kWrappedClassFlags, &kByteArrayClassOps, nullptr, nullptr, nullptr};
+const JSClass kByteArrayClass = {"ByteArray", kWrappedClassFlags,
+                                 &kWrappedClassOps<ByteArrayRecord>, nullptr, nullptr, nullptr};
 
 ByteVector* BytesOf(JSObject* target) {
   ByteArrayRecord* record = GetWrapped<ByteArrayRecord>(target, &kByteArrayClass);
@@ -83,7 +78,7 @@ bool AppendAll(JSContext* cx, ByteVector& bytes, const JS::CallArgs& args) {
 // The bytes of `this`; reports "%s called on invalid object" when it is no byte array.
 ByteVector* ThisBytes(NativeCall& call) {
   ByteVector* bytes = BytesOf(call.args.thisv());
-  if (!bytes) call.FailF("%s called on invalid object", call.name);
+  if (!bytes) call.FailInvalidThis();
   return bytes;
 }
 
@@ -139,8 +134,7 @@ bool SetLength(JSContext* cx, unsigned argc, JS::Value* vp) {
   ByteVector* bytes = BytesOf(args.thisv());
   if (!bytes) return true;
   int length = ArgInt(cx, args.get(0));
-  return Resize(cx, *bytes, std::max(length, 0)) &&
-         !CScriptEngine::FromContext(cx)->stopRequested;
+  return Resize(cx, *bytes, std::max(length, 0)) && !IsStopRequested(cx);
 }
 
 // Constructor and methods.
@@ -192,7 +186,7 @@ bool ByteArrayToString(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsByteArrayToString");
   const ByteVector* bytes = ThisBytes(call);
   if (!bytes) return false;
-  if (bytes->empty()) return call.ReturnValue(JS::UndefinedHandleValue);
+  if (bytes->empty()) return call.Done();
   return call.ReturnString(std::string(bytes->begin(), bytes->end()));
 }
 
@@ -200,7 +194,7 @@ bool ByteArrayHash(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsByteArrayHash");
   const ByteVector* bytes = ThisBytes(call);
   if (!bytes) return false;
-  if (bytes->empty()) return call.ReturnValue(JS::UndefinedHandleValue);
+  if (bytes->empty()) return call.Done();
   return call.ReturnString(Md5HexOf(bytes->data(), bytes->size()));
 }
 
@@ -226,10 +220,8 @@ JSObject* CreateByteArray(JSContext* cx, int length, const void* bytes) {
   if (!Resize(cx, record->bytes, std::max(length, 0))) return nullptr;
   if (bytes) std::memcpy(record->bytes.data(), bytes, record->bytes.size());
   JS::RootedObject target(cx);
-  target = CreateWrapped(cx, &kByteArrayClass, kByteArrayMethods, record.get());
-  if (!target) return nullptr;
-  record.release();  // the target owns it now
-  if (!JS_DefineProperties(cx, target, kByteArrayProperties)) return nullptr;
+  target = CreateWrapped(cx, &kByteArrayClass, kByteArrayMethods, std::move(record));
+  if (!target || !JS_DefineProperties(cx, target, kByteArrayProperties)) return nullptr;
   return NewIndexedObject(cx, target, kElements);
 }
 
@@ -245,7 +237,10 @@ ByteVector* ArgByteArray(JSContext* cx, JS::HandleValue value) {
   return nullptr;
 }
 
-bool IsByteArray(const JS::Value& value) { return BytesOf(value) != nullptr; }
+bool ByteArrayArg(NativeCall& call, unsigned index, ByteVector*& bytes) {
+  return call.Arg(index, "ByteArray",
+                  [&](JS::HandleValue value) { bytes = ArgByteArray(call.cx, value); });
+}
 
 bool RegisterByteArrayClass(JSContext* cx, JS::HandleObject global) {
   JS::RootedObject emptyArray(cx);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+class NativeCall;
+
 using ByteVector = std::vector<uint8_t>;
 
 // The one routine that makes ByteArray objects: `length` bytes (a negative length counts as
@@ -16,5 +18,5 @@ JSObject* CreateByteArray(JSContext* cx, int length, const void* bytes = nullptr
 // objects of another kind, "Invalid bytearray object" for arrays, and gives null.
 ByteVector* ArgByteArray(JSContext* cx, JS::HandleValue value);
 
-// Whether `value` is a ByteArray object (no report).
-bool IsByteArray(const JS::Value& value);
+// Argument `index` of `call` as a ByteArray; false after the argument message.
+bool ByteArrayArg(NativeCall& call, unsigned index, ByteVector*& bytes);

@@ -60,9 +60,7 @@ bool LoadScript(JSContext* cx, unsigned argc, JS::Value* vp, const ScriptLoader&
     return call.FailF("Invalid filename: '%s'", name.c_str());
   }
   IEngine& engine = *call.Engine();
-  if (loader.once && IsEvaluated(engine, loader, name)) {
-    return call.ReturnValue(JS::UndefinedHandleValue);
-  }
+  if (loader.once && IsEvaluated(engine, loader, name)) return call.Done();
   std::string text;
   if (!GetText(engine, loader, name, text)) {
     return call.FailF("%s() failed: Could not load script '%s'", loader.name, name.c_str());
@@ -98,7 +96,7 @@ bool RequireSystemScript(JSContext* cx, unsigned argc, JS::Value* vp) {
 bool GarbageCollect(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "GarbageCollect");
   JS_GC(cx);
-  return call.ReturnValue(JS::UndefinedHandleValue);
+  return call.Done();
 }
 
 std::string HashWholeFile(IFile& file) {

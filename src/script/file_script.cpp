@@ -30,14 +30,11 @@ struct FileRecord {
   CConfigFile* file;  // null once closed
 };
 
-const JSClassOps kFileClassOps = {
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, FinalizeWrapped<FileRecord>, nullptr, nullptr, nullptr,
-};
-const JSClass kFileClass = {"File", kWrappedClassFlags, &kFileClassOps, nullptr, nullptr, nullptr};
+const JSClass kFileClass = {
+    "File", kWrappedClassFlags, &kWrappedClassOps<FileRecord>, nullptr, nullptr, nullptr};
 
 // Integers are stored and read as integers when they fit in 32 bits; larger ones are
-// floating-point numbers, as they were for the 1.x interface.
+// floating-point numbers.
 bool IsStoredAsInteger(const JS::Value& value) {
   return IsIntegerValue(value) && value.toNumber() >= INT32_MIN && value.toNumber() <= INT32_MAX;
 }
@@ -51,11 +48,18 @@ CConfigFile* ThisFile(NativeCall& call) {
   return record->file;
 }
 
+// The settings file of `this` and the key of a write or a read, the first of two arguments.
+CConfigFile* ThisFileAndKey(NativeCall& call, std::string& key) {
+  CConfigFile* file = ThisFile(call);
+  if (!file || !call.Require(2) || !call.String(0, key)) return nullptr;
+  return file;
+}
+
 bool FileWrite(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsFileWrite");
-  CConfigFile* file = ThisFile(call);
   std::string key;
-  if (!file || !call.Require(2) || !call.String(0, key)) return false;
+  CConfigFile* file = ThisFileAndKey(call, key);
+  if (!file) return false;
   JS::HandleValue value = call.args[1];
   if (IsStoredAsInteger(value)) {
     int number = 0;
@@ -70,15 +74,15 @@ bool FileWrite(JSContext* cx, unsigned argc, JS::Value* vp) {
     if (!call.String(1, text)) return false;
     file->WriteString(kSection, key, text);
   }
-  return call.ReturnValue(JS::UndefinedHandleValue);
+  return call.Done();
 }
 
 // The default's type decides how the value is read and what type comes back.
 bool FileRead(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsFileRead");
-  CConfigFile* file = ThisFile(call);
   std::string key;
-  if (!file || !call.Require(2) || !call.String(0, key)) return false;
+  CConfigFile* file = ThisFileAndKey(call, key);
+  if (!file) return false;
   JS::HandleValue fallback = call.args[1];
   if (IsStoredAsInteger(fallback)) {
     int number = 0;
@@ -101,7 +105,7 @@ bool FileFlush(JSContext* cx, unsigned argc, JS::Value* vp) {
   CConfigFile* file = ThisFile(call);
   if (!file) return false;
   call.Engine()->FlushFile(file);
-  return call.ReturnValue(JS::UndefinedHandleValue);
+  return call.Done();
 }
 
 bool FileClose(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -109,7 +113,7 @@ bool FileClose(JSContext* cx, unsigned argc, JS::Value* vp) {
   FileRecord* record = call.This<FileRecord>(&kFileClass);
   if (!record) return false;
   record->Close();
-  return call.ReturnValue(JS::UndefinedHandleValue);
+  return call.Done();
 }
 
 bool FileGetNumKeys(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -145,11 +149,9 @@ bool FileConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
   IEngine* engine = call.Engine();
   CConfigFile* file = engine->OpenFile(name);
   if (!file) return call.FailF("Could not open file '%s'", name.c_str());
-  auto record = std::make_unique<FileRecord>(engine, file);
-  JSObject* object = CreateWrapped(cx, &kFileClass, kFileMethods, record.get());
-  if (!object) return false;
-  record.release();  // the object owns it now
-  return call.ReturnObject(object);
+  JSObject* object = CreateWrapped(cx, &kFileClass, kFileMethods,
+                                   std::make_unique<FileRecord>(engine, file));
+  return object && call.ReturnObject(object);
 }
 
 }  // namespace

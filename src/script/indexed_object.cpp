@@ -12,7 +12,7 @@
 #include <js/ValueArray.h>
 #include <jsfriendapi.h>
 
-#include "script/script_engine.h"
+#include "script/binding.h"
 #include "script/text_encoding.h"
 
 namespace {
@@ -27,8 +27,6 @@ constexpr uint32_t kKindSlot = 0;
 const JSClass kDataTargetClass = {
     "Object", JSCLASS_HAS_RESERVED_SLOTS(1), nullptr, nullptr, nullptr, nullptr};
 constexpr uint32_t kDataSlot = 0;
-
-bool NotStopped(JSContext* cx) { return !CScriptEngine::FromContext(cx)->stopRequested; }
 
 // Negative integer keys reach the traps as strings; a key counts when it is the canonical
 // text of its number ("-1", not "-01" or "-0").
@@ -95,7 +93,8 @@ bool TrapGet(JSContext* cx, unsigned argc, JS::Value* vp) {
   Trap trap(cx, argc, vp);
   if (!trap.Begin()) return false;
   if (trap.isIndex) {
-    return trap.kind->get(cx, trap.target, trap.index, trap.args.rval()) && NotStopped(cx);
+    return trap.kind->get(cx, trap.target, trap.index, trap.args.rval()) &&
+           !IsStopRequested(cx);
   }
   return JS_ForwardGetPropertyTo(cx, trap.target, trap.id, trap.args.get(2), trap.args.rval());
 }
@@ -106,7 +105,8 @@ bool TrapSet(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (trap.isIndex) {
     trap.args.rval().setBoolean(true);
     if (!trap.kind->set) return true;
-    return trap.kind->set(cx, trap.target, trap.index, trap.args.get(2)) && NotStopped(cx);
+    return trap.kind->set(cx, trap.target, trap.index, trap.args.get(2)) &&
+           !IsStopRequested(cx);
   }
   JS::ObjectOpResult result;
   if (!JS_ForwardSetPropertyTo(cx, trap.target, trap.id, trap.args.get(2), trap.args.get(3),
@@ -143,7 +143,7 @@ bool TrapDelete(JSContext* cx, unsigned argc, JS::Value* vp) {
 bool AppendKey(JSContext* cx, JS::MutableHandleValueVector keys, JS::HandleId id) {
   JS::RootedValue key(cx);
   if (id.isInt()) {
-    JSString* text = JS_NewStringCopyZ(cx, std::to_string(id.toInt()).c_str());
+    JSString* text = NewString(cx, std::to_string(id.toInt()));
     if (!text) return false;
     key.setString(text);
   } else if (!JS_IdToValue(cx, id, &key)) {
@@ -184,7 +184,9 @@ bool TrapGetOwnPropertyDescriptor(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::Rooted<mozilla::Maybe<JS::PropertyDescriptor>> descriptor(cx);
   if (trap.InRange()) {
     JS::RootedValue value(cx);
-    if (!trap.kind->get(cx, trap.target, trap.index, &value) || !NotStopped(cx)) return false;
+    if (!trap.kind->get(cx, trap.target, trap.index, &value) || IsStopRequested(cx)) {
+      return false;
+    }
     descriptor = mozilla::Some(JS::PropertyDescriptor::Data(value, JSPROP_ENUMERATE));
   } else if (!trap.IsElement() &&
              !JS_GetOwnPropertyDescriptorById(cx, trap.target, trap.id, &descriptor)) {
@@ -233,7 +235,7 @@ bool TrapDefineProperty(JSContext* cx, unsigned argc, JS::Value* vp) {
     if (!descriptor.get().hasValue()) return true;
     JS::RootedValue value(cx);
     value = descriptor.get().value();
-    return trap.kind->set(cx, trap.target, trap.index, value) && NotStopped(cx);
+    return trap.kind->set(cx, trap.target, trap.index, value) && !IsStopRequested(cx);
   }
   JS::ObjectOpResult result;
   if (!JS_DefinePropertyById(cx, trap.target, trap.id, descriptor, result)) return false;
@@ -290,6 +292,16 @@ JSObject* NewIndexedObject(JSContext* cx, const IndexedKind& kind, JS::HandleVal
 JS::Value GetIndexedData(JSObject* target) {
   if (JS::GetClass(target) != &kDataTargetClass) return JS::UndefinedValue();
   return JS::GetReservedSlot(target, kDataSlot);
+}
+
+JSObject* DefineIndexedObject(JSContext* cx, JS::HandleObject parent, const char* name,
+                              const IndexedKind& kind, JS::HandleValue data) {
+  JS::RootedObject member(cx);
+  member = NewIndexedObject(cx, kind, data);
+  if (!member || !JS_DefineProperty(cx, parent, name, member, kStaticMemberAttributes)) {
+    return nullptr;
+  }
+  return member;
 }
 
 JSObject* GetIndexedTarget(JSObject* object) {

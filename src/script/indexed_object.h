@@ -7,8 +7,8 @@
 // without it). So an indexed object is a standard Proxy over a hidden native target whose
 // traps are native functions: integer keys go to the kind's element hooks, every other key
 // is forwarded to the target, which behaves as a plain object. Integer keys are the
-// canonical decimal numbers of the 32-bit range ("7", "-1"), as the 1.x interface gave them
-// to class hooks.
+// canonical decimal numbers of the 32-bit range ("7", "-1"), as the class hooks of
+// SpiderMonkey 1.x received them.
 #include <jsapi.h>
 
 #include <cstdint>
@@ -33,6 +33,11 @@ JSObject* NewIndexedObject(JSContext* cx, JS::HandleObject target, const Indexed
 JSObject* NewIndexedObject(JSContext* cx, const IndexedKind& kind,
                            JS::HandleValue data = JS::UndefinedHandleValue);
 JS::Value GetIndexedData(JSObject* target);
+// NewIndexedObject(cx, kind, data) as a read-only, permanent property `name` of `parent`;
+// null on failure.
+JSObject* DefineIndexedObject(JSContext* cx, JS::HandleObject parent, const char* name,
+                              const IndexedKind& kind,
+                              JS::HandleValue data = JS::UndefinedHandleValue);
 
 // The target of an indexed object, or null when `object` is not one. Targets never reach
 // scripts, so a target of a native class identifies the object's kind.

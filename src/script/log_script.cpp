@@ -19,28 +19,26 @@ struct LogRecord {
   CLog* log;
 };
 
-const JSClassOps kLogClassOps = {
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, FinalizeWrapped<LogRecord>, nullptr, nullptr, nullptr,
-};
-const JSClass kLogClass = {"Log", kWrappedClassFlags, &kLogClassOps, nullptr, nullptr, nullptr};
+const JSClass kLogClass = {
+    "Log", kWrappedClassFlags, &kWrappedClassOps<LogRecord>, nullptr, nullptr, nullptr};
 
-bool LogWrite(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsLogWrite");
+// A method whose one argument is a text: `apply` gets the text for the log of `this`.
+bool ApplyText(NativeCall& call, void (CLog::*apply)(const std::string&)) {
   LogRecord* record = call.This<LogRecord>(&kLogClass);
   std::string text;
   if (!record || !call.Require(1) || !call.String(0, text)) return false;
-  record->log->Write(text);
-  return call.ReturnValue(JS::UndefinedHandleValue);
+  (record->log->*apply)(text);
+  return call.Done();
+}
+
+bool LogWrite(JSContext* cx, unsigned argc, JS::Value* vp) {
+  NativeCall call(cx, argc, vp, "vsLogWrite");
+  return ApplyText(call, &CLog::Write);
 }
 
 bool LogBeginBlock(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsLogBeginBlock");
-  LogRecord* record = call.This<LogRecord>(&kLogClass);
-  std::string name;
-  if (!record || !call.Require(1) || !call.String(0, name)) return false;
-  record->log->BeginBlock(name);
-  return call.ReturnValue(JS::UndefinedHandleValue);
+  return ApplyText(call, &CLog::BeginBlock);
 }
 
 bool LogEndBlock(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -48,7 +46,7 @@ bool LogEndBlock(JSContext* cx, unsigned argc, JS::Value* vp) {
   LogRecord* record = call.This<LogRecord>(&kLogClass);
   if (!record) return false;
   record->log->EndBlock();
-  return call.ReturnValue(JS::UndefinedHandleValue);
+  return call.Done();
 }
 
 // write declares two arguments but needs one.
@@ -69,11 +67,9 @@ bool LogConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
   IEngine* engine = call.Engine();
   CLog* log = engine->OpenLog(name);
   if (!log) return call.FailF("Log constructor failed - could not open file '%s'", name.c_str());
-  auto record = std::make_unique<LogRecord>(engine, log);
-  JSObject* object = CreateWrapped(cx, &kLogClass, kLogMethods, record.get());
-  if (!object) return false;
-  record.release();  // the object owns it now
-  return call.ReturnObject(object);
+  JSObject* object =
+      CreateWrapped(cx, &kLogClass, kLogMethods, std::make_unique<LogRecord>(engine, log));
+  return object && call.ReturnObject(object);
 }
 
 }  // namespace

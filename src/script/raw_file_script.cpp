@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "files/file.h"
 #include "script/binding.h"
@@ -16,12 +17,8 @@ struct RawFileRecord {
   bool writable = false;
 };
 
-const JSClassOps kRawFileClassOps = {
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, FinalizeWrapped<RawFileRecord>, nullptr, nullptr, nullptr,
-};
 const JSClass kRawFileClass = {
-    "RawFile", kWrappedClassFlags, &kRawFileClassOps, nullptr, nullptr, nullptr};
+    "RawFile", kWrappedClassFlags, &kWrappedClassOps<RawFileRecord>, nullptr, nullptr, nullptr};
 
 // The open file of a record; reports when it has been closed.
 IFile* OpenFileOf(NativeCall& call, RawFileRecord& record) {
@@ -42,7 +39,7 @@ bool RawFileSetPosition(JSContext* cx, unsigned argc, JS::Value* vp) {
   int position = 0;
   if (!file || !call.Int(0, position)) return false;
   file->Seek(position);
-  return call.ReturnValue(JS::UndefinedHandleValue);
+  return call.Done();
 }
 
 bool RawFileGetPosition(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -78,11 +75,7 @@ bool RawFileWrite(JSContext* cx, unsigned argc, JS::Value* vp) {
   RawFileRecord* record = call.This<RawFileRecord>(&kRawFileClass);
   if (!record || !call.Require(1)) return false;
   ByteVector* bytes = nullptr;
-  if (!call.Arg(0, "ByteArray", [&](JS::HandleValue value) {
-        bytes = ArgByteArray(cx, value);
-      })) {
-    return false;
-  }
+  if (!ByteArrayArg(call, 0, bytes)) return false;
   IFile* file = OpenFileOf(call, *record);
   if (!file) return false;
   if (!record->writable) return call.Fail("rawfile is not writeable!");
@@ -90,7 +83,7 @@ bool RawFileWrite(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (file->Write(bytes->data(), size) < size) {
     return call.Fail("rawfile.write() failed miserably!");
   }
-  return call.ReturnValue(JS::UndefinedHandleValue);
+  return call.Done();
 }
 
 bool RawFileClose(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -98,7 +91,7 @@ bool RawFileClose(JSContext* cx, unsigned argc, JS::Value* vp) {
   RawFileRecord* record = call.This<RawFileRecord>(&kRawFileClass);
   if (!record) return false;
   record->file.reset();
-  return call.ReturnValue(JS::UndefinedHandleValue);
+  return call.Done();
 }
 
 const JSFunctionSpec kRawFileMethods[] = {
@@ -122,10 +115,8 @@ bool RawFileConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
   record->file = call.Engine()->OpenRawFile(name, writable);
   record->writable = writable;
   if (!record->file) return call.FailF("Could not open raw file '%s'", name.c_str());
-  JSObject* object = CreateWrapped(cx, &kRawFileClass, kRawFileMethods, record.get());
-  if (!object) return false;
-  record.release();  // the object owns it now
-  return call.ReturnObject(object);
+  JSObject* object = CreateWrapped(cx, &kRawFileClass, kRawFileMethods, std::move(record));
+  return object && call.ReturnObject(object);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // scripts). Reference-counted; the compiled code stays rooted while it is referenced.
 #include <jsapi.h>
 
-#include <memory>
-
 class CScriptEngine;
 
 class CScript {

@@ -40,6 +40,8 @@ constexpr size_t kStackMargin = kMebibyte;
 // An unlimited stack reports a size that is no real bound.
 constexpr size_t kLargestStack = 16 * kMebibyte;
 constexpr int kBranchesPerCollection = 1024;
+// What Evaluate and Compile report when the interpreter could not be set up.
+constexpr const char* kInitializationFailed = "JavaScript engine initialization failed";
 
 size_t heapLimit = 1024 * kMebibyte;
 
@@ -188,7 +190,7 @@ JSObject* CScriptEngine::GetGlobal() const { return global ? global->get() : nul
 
 bool CScriptEngine::Evaluate(const std::string& text, const char* fileName) {
   if (!context) {
-    lastError = "JavaScript engine initialization failed";
+    lastError = kInitializationFailed;
     return false;
   }
   PumpMessages();
@@ -233,21 +235,14 @@ bool CScriptEngine::EvaluateFile(const char* path, IFileSystem& fileSystem) {
     lastError = std::string("Could not load file '") + path + "'";
     return false;
   }
-  std::string text(std::max(file->Size(), 0), '\0');
-  size_t filled = 0;
-  while (filled < text.size()) {
-    int count = file->Read(&text[filled], static_cast<int>(text.size() - filled));
-    if (count <= 0) break;
-    filled += count;
-  }
-  text.resize(filled);
+  std::string text = ReadWholeFile(*file);
   file.reset();
   return Evaluate(text, path);
 }
 
 CScript* CScriptEngine::Compile(const std::string& text) {
   if (!context) {
-    lastError = "JavaScript engine initialization failed";
+    lastError = kInitializationFailed;
     return nullptr;
   }
   stopRequested = false;

@@ -12,11 +12,9 @@
 #include "script/registrations.h"
 #include "script/script_engine.h"
 #include "shell/engine.h"
+#include "shell/version.h"
 
 namespace {
-
-constexpr double kVersion = 1.13;
-constexpr const char* kVersionString = "v1.13";
 
 // Milliseconds since the system started, exact in a double: it never wraps or turns
 // negative, however long the machine has been up.
@@ -26,14 +24,17 @@ double MillisecondsSinceStart() {
   return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec / 1000000);
 }
 
-JSObject* NewStringArray(JSContext* cx, const std::vector<std::string>& texts) {
+// An array of the elements that `make` gives for `items` (strings or objects); null when
+// one cannot be made.
+template <typename Item, typename Make>
+JSObject* NewArrayOf(JSContext* cx, const std::vector<Item>& items, Make make) {
   JS::RootedObject array(cx);
-  array = JS::NewArrayObject(cx, texts.size());
+  array = JS::NewArrayObject(cx, items.size());
   if (!array) return nullptr;
-  JS::RootedString text(cx);
-  for (size_t i = 0; i < texts.size(); ++i) {
-    text = NewString(cx, texts[i]);
-    if (!text || !JS_SetElement(cx, array, static_cast<uint32_t>(i), text)) return nullptr;
+  JS::Rooted<decltype(make(cx, items.front()))> element(cx);
+  for (size_t i = 0; i < items.size(); ++i) {
+    element = make(cx, items[i]);
+    if (!element || !JS_SetElement(cx, array, static_cast<uint32_t>(i), element)) return nullptr;
   }
   return array;
 }
@@ -69,12 +70,12 @@ bool VardelExit(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 bool VardelGetVersion(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsVardelGetVersion");
-  return call.ReturnNumber(kVersion);
+  return call.ReturnNumber(kEngineVersionNumber);
 }
 
 bool VardelGetVersionString(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsVardelGetVersionString");
-  return call.ReturnString(kVersionString);
+  return call.ReturnString(kEngineVersion);
 }
 
 bool VardelRestart(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -88,15 +89,8 @@ bool VardelGetGameList(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsVardelGetGameList");
   std::vector<GameInfo> games;
   call.Engine()->GetGameList(games);
-  JS::RootedObject array(cx);
-  array = JS::NewArrayObject(cx, games.size());
-  if (!array) return false;
-  JS::RootedObject game(cx);
-  for (size_t i = 0; i < games.size(); ++i) {
-    game = NewGameObject(cx, games[i]);
-    if (!game || !JS_SetElement(cx, array, static_cast<uint32_t>(i), game)) return false;
-  }
-  return call.ReturnObject(array);
+  JSObject* array = NewArrayOf(cx, games, NewGameObject);
+  return array && call.ReturnObject(array);
 }
 
 bool VardelExecuteGame(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -116,7 +110,7 @@ bool ReturnFolderList(NativeCall& call, const char* defaultFolder, ListFunction 
   if (!IsValidPath(folder)) return call.FailF("Invalid directory: '%s'", folder.c_str());
   std::vector<std::string> names;
   (call.Engine()->*list)(folder, names);
-  JSObject* array = NewStringArray(call.cx, names);
+  JSObject* array = NewArrayOf(call.cx, names, NewString);
   return array && call.ReturnObject(array);
 }
 

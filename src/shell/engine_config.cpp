@@ -17,7 +17,7 @@ struct DefaultPlayerKeys {
   const char* right;
 };
 
-constexpr DefaultPlayerKeys kDefaultPlayerKeys[4] = {
+constexpr DefaultPlayerKeys kDefaultPlayerKeys[kNumPlayers] = {
     {"KEY_UP", "KEY_DOWN", "KEY_LEFT", "KEY_RIGHT"},
     {"KEY_W", "KEY_S", "KEY_A", "KEY_D"},
     {"KEY_I", "KEY_K", "KEY_J", "KEY_L"},
@@ -63,7 +63,7 @@ void WritePlayer(CConfigFile& file, int player, const PlayerKeyNames& keys) {
 }  // namespace
 
 EngineConfig::EngineConfig() {
-  for (int player = 0; player < 4; ++player) {
+  for (int player = 0; player < kNumPlayers; ++player) {
     players[player].up = kDefaultPlayerKeys[player].up;
     players[player].down = kDefaultPlayerKeys[player].down;
     players[player].left = kDefaultPlayerKeys[player].left;
@@ -86,7 +86,9 @@ void LoadEngineConfig(EngineConfig& config) {
   config.captureFrameRate = file.ReadInt("VideoCapture", "FrameRate", config.captureFrameRate);
   if (config.captureFrameRate <= 0) config.captureFrameRate = 1;
   config.networkAllowed = file.ReadBool("Network", "Allowed", config.networkAllowed);
-  for (int player = 0; player < 4; ++player) ReadPlayer(file, player, config.players[player]);
+  for (int player = 0; player < kNumPlayers; ++player) {
+    ReadPlayer(file, player, config.players[player]);
+  }
   SaveEngineConfig(config, path);
 }
 
@@ -100,7 +102,9 @@ bool SaveEngineConfig(const EngineConfig& config, const std::string& path) {
   file.WriteInt("VideoCapture", "Timer", config.captureTimer);
   file.WriteInt("VideoCapture", "FrameRate", config.captureFrameRate);
   file.WriteBool("Network", "Allowed", config.networkAllowed);
-  for (int player = 0; player < 4; ++player) WritePlayer(file, player, config.players[player]);
+  for (int player = 0; player < kNumPlayers; ++player) {
+    WritePlayer(file, player, config.players[player]);
+  }
   return file.Save(path.c_str(), HostFileSystem());
 }
 
@@ -116,7 +120,7 @@ PlayerInputConfig ToPlayerInputConfig(const PlayerKeyNames& keys) {
 }
 
 void ApplyPlayerInputConfigs(const EngineConfig& config) {
-  for (int player = 0; player < 4; ++player) {
+  for (int player = 0; player < kNumPlayers; ++player) {
     SetPlayerConfig(player, ToPlayerInputConfig(config.players[player]));
   }
 }

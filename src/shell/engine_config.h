@@ -2,6 +2,8 @@
 // "engine.ini": the machine's choices, read once at start and written back normalised.
 #include <string>
 
+#include "platform/input.h"
+
 struct PlayerKeyNames {
   std::string up, down, left, right;
   bool keyboardInputAllowed = true;
@@ -16,11 +18,9 @@ struct EngineConfig {
   int captureTimer = 1000;
   int captureFrameRate = 1;
   bool networkAllowed = true;
-  PlayerKeyNames players[4];
+  PlayerKeyNames players[kNumPlayers];
   EngineConfig();
 };
-
-struct PlayerInputConfig;
 
 // Reads base directory + "/engine.ini" (missing: defaults), then writes it back.
 void LoadEngineConfig(EngineConfig& config);

@@ -53,17 +53,11 @@ private:
 };
 
 // The whole file as text, up to its first zero byte.
-std::string ReadText(IFile& file) {
-  std::vector<char> buffer(std::max(file.Size(), 0));
-  int length = file.Read(buffer.data(), int(buffer.size()));
-  length = std::max(length, 0);
-  return std::string(buffer.data(), strnlen(buffer.data(), size_t(length)));
-}
-
 bool ReadTextFile(IFileSystem& fileSystem, const char* path, std::string& text) {
   std::unique_ptr<IFile> file = fileSystem.Open(path, FILE_READ);
   if (!file) return false;
-  text = ReadText(*file);
+  text = ReadWholeFile(*file);
+  text.resize(strnlen(text.data(), text.size()));
   return true;
 }
 
@@ -248,14 +242,12 @@ CScript* CGameEngine::CompileScript(const std::string& source, std::string& erro
 
 bool CGameEngine::IsScriptRunning(CScript* script) { return script && script->IsRunning(); }
 
+// Execute holds a reference of its own, so the owner may release the script while it runs.
 bool CGameEngine::ExecuteScript(CScript* script, bool& stop, std::string& error) {
   stop = false;
   if (!script || !scriptEngine) return false;
-  // The reference keeps the script alive when its owner releases it while it runs.
-  script->AddRef();
   bool succeeded = script->Execute(stop);
   if (!succeeded) error = scriptEngine->GetLastError();
-  script->Release();
   return succeeded;
 }
 
@@ -342,16 +334,18 @@ CConfigFile* CGameEngine::OpenFile(const std::string& name) {
 }
 
 void CGameEngine::FlushFile(CConfigFile* file) {
-  if (OpenSettingsFile* open = FindOpenFile(file)) {
-    open->file->Save(("save/" + open->name).c_str(), *fileSystem);
-  }
+  if (OpenSettingsFile* open = FindOpenFile(file)) SaveSettingsFile(*open);
 }
 
 void CGameEngine::CloseFile(CConfigFile* file) {
   OpenSettingsFile* open = FindOpenFile(file);
   if (!open || --open->references > 0) return;
-  open->file->Save(("save/" + open->name).c_str(), *fileSystem);
+  SaveSettingsFile(*open);
   openFiles.erase(openFiles.begin() + (open - openFiles.data()));
+}
+
+void CGameEngine::SaveSettingsFile(const OpenSettingsFile& open) {
+  open.file->Save(("save/" + open.name).c_str(), *fileSystem);
 }
 
 std::unique_ptr<IFile> CGameEngine::OpenRawFile(const std::string& name, bool writable) {

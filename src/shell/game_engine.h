@@ -6,11 +6,9 @@
 
 #include "shell/engine.h"
 #include "shell/system_resources.h"
+#include "shell/version.h"
 
 class CScriptEngine;
-
-// The engine version shown in the window title and printed by "-version".
-constexpr const char* kEngineVersion = "v1.13";
 
 class CGameEngine : public IEngine {
 public:
@@ -69,6 +67,7 @@ private:
   void CreateSystemObjects();
   void DestroySystemObjects();
   OpenSettingsFile* FindOpenFile(const CConfigFile* file);
+  void SaveSettingsFile(const OpenSettingsFile& open);
 
   IFileSystem* fileSystem;
   const SystemResources* systemResources;

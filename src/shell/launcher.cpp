@@ -43,6 +43,10 @@ std::string FindParameters(int argc, char** argv) {
   return "";
 }
 
+void PrintVersion() {
+  std::printf("vardel engine %s [%s]\n", kEngineVersion, "Jan  5 2008");
+}
+
 void PrintHelp() {
   std::printf("engine.exe -benchmark\n");
   std::printf("engine.exe -game \"game_folder\"\n");
@@ -53,8 +57,9 @@ void PrintHelp() {
   std::fflush(stdout);
 }
 
-void EnterGamesDirectory() {
-  if (!EnterDirectory("games")) FatalError("Could not enter 'games' directory");
+// Enters `folder`; a folder that cannot be entered ends the process with `failure`.
+void EnterRequiredDirectory(const std::string& folder, const std::string& failure) {
+  if (!EnterDirectory(folder)) FatalError(failure);
 }
 
 // The state of one launcher: what every game of the process shares.
@@ -64,6 +69,7 @@ public:
 
 private:
   void LoadSystemFolder();
+  void LaunchInstalledGame(const std::string& folder, const std::string& parameters);
   void LaunchGameStack(const std::string& folder, const std::string& parameters);
   std::string LaunchGame(const std::string& folder, const std::string& parameters);
   void LaunchPackage(const std::string& argument);
@@ -90,14 +96,12 @@ void CLauncher::Run(int argc, char** argv) {
       launchDefault = false;
     } else if (argument == "-game" && hasNext) {
       // The folder name itself is looked at as an option by the next round.
-      EnterGamesDirectory();
-      LaunchGameStack(argv[i + 1], FindParameters(argc, argv));
-      LeaveDirectory();
+      LaunchInstalledGame(argv[i + 1], FindParameters(argc, argv));
       launchDefault = false;
     } else if (argument == "-package" && hasNext) {
       packageIndex = i + 1;
     } else if (argument == "-version") {
-      std::printf("vardel engine %s [%s]\n", kEngineVersion, "Jan  5 2008");
+      PrintVersion();
       launchDefault = false;
       break;
     } else if (argument == "-help") {
@@ -114,18 +118,24 @@ void CLauncher::Run(int argc, char** argv) {
     LaunchPackage(argv[packageIndex]);
     return;
   }
-  if (argc > 1 && !launchDefault) return;
-  LaunchDefault();
+  if (launchDefault) LaunchDefault();
 }
 
 void CLauncher::LoadSystemFolder() {
-  if (!EnterDirectory("system")) FatalError("System directory not found");
-  if (!EnterDirectory("scripts")) FatalError("System scripts directory not found");
+  EnterRequiredDirectory("system", "System directory not found");
+  EnterRequiredDirectory("scripts", "System scripts directory not found");
   systemScriptsDirectory = GetCurrentDirectory();
   LeaveDirectory();
   LoadSystemResources(systemResources);
   LeaveDirectory();
   CScriptEngine::SetHeapLimit(size_t(systemResources.scriptHeapMegabytes) << 20);
+}
+
+// A game of games/ and the games it hands over to.
+void CLauncher::LaunchInstalledGame(const std::string& folder, const std::string& parameters) {
+  EnterRequiredDirectory("games", "Could not enter 'games' directory");
+  LaunchGameStack(folder, parameters);
+  LeaveDirectory();
 }
 
 void CLauncher::LaunchGameStack(const std::string& folder, const std::string& parameters) {
@@ -144,7 +154,7 @@ void CLauncher::LaunchGameStack(const std::string& folder, const std::string& pa
 std::string CLauncher::LaunchGame(const std::string& folder, const std::string& parameters) {
   PrintLine("Game: \"%s\"\n", folder);
   PrintLine("Parameters: \"%s\"\n", parameters);
-  if (!EnterDirectory(folder)) FatalError("Could not open game...\n'" + folder + "'");
+  EnterRequiredDirectory(folder, "Could not open game...\n'" + folder + "'");
 
   std::string next;
   {
@@ -181,13 +191,11 @@ void CLauncher::RunPackage(IFileSystem& package) {
 }
 
 void CLauncher::LaunchDefault() {
-  if (games.size() != 1) {
+  if (games.size() == 1) {
+    LaunchInstalledGame(games.front().directory, "");
+  } else {
     LaunchGameStack("startup", "");
-    return;
   }
-  EnterGamesDirectory();
-  LaunchGameStack(games.front().directory, "");
-  LeaveDirectory();
 }
 
 }  // namespace

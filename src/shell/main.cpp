@@ -81,8 +81,8 @@ bool EnsureConfiguration(EngineConfig& config) {
 // The platform services started so far, undone in reverse order when a later one fails.
 class StartedServices {
 public:
-  // Runs `start`; on success remembers `undo`, on failure undoes everything started and
-  // shows `failure`.
+  // Remembers `undo` when the service has `started`; otherwise undoes every service started
+  // so far and shows `failure`.
   bool Start(bool started, std::function<void()> undo, const char* failure) {
     if (started) {
       undoSteps.push_back(std::move(undo));

@@ -222,6 +222,17 @@ bool MakeKeyEvent(const PlaybackEvent& playback, SDL_Event& event) {
   return true;
 }
 
+// A button event at the position of the last playback move.
+void MakeMouseButtonEvent(const PlaybackEvent& playback, SDL_Event& event) {
+  const bool down = playback.action == PlaybackAction::MouseDown;
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = SdlMouseButton(playback.button);
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = player.mouseX;
+  event.button.y = player.mouseY;
+}
+
 // Mouse events name no window, as their positions are screen coordinates already.
 bool MakeSdlEvent(const PlaybackEvent& playback, SDL_Event& event) {
   switch (playback.action) {
@@ -234,16 +245,9 @@ bool MakeSdlEvent(const PlaybackEvent& playback, SDL_Event& event) {
       event = ScreenMouseMotion(playback.x, playback.y);
       return true;
     case PlaybackAction::MouseDown:
-    case PlaybackAction::MouseUp: {
-      const bool down = playback.action == PlaybackAction::MouseDown;
-      event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-      event.button.button = SdlMouseButton(playback.button);
-      event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-      event.button.clicks = 1;
-      event.button.x = player.mouseX;
-      event.button.y = player.mouseY;
+    case PlaybackAction::MouseUp:
+      MakeMouseButtonEvent(playback, event);
       return true;
-    }
     case PlaybackAction::Wheel:
       event.type = SDL_MOUSEWHEEL;
       event.wheel.y = playback.wheel;
@@ -286,7 +290,8 @@ PlaybackScript ParsePlayback(const std::string& text) {
     }
     long long& last = lastStamp[ClockIndex(event.clock)];
     if (event.stamp < last) {
-      script.errors.push_back({lineNumber, "out of time order: stamped earlier than a line before it"});
+      script.errors.push_back(
+          {lineNumber, "out of time order: stamped earlier than a line before it"});
       continue;
     }
     last = event.stamp;

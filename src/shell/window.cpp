@@ -6,6 +6,7 @@
 
 #include "graphics/video.h"
 #include "platform/input.h"
+#include "shell/version.h"
 #include "shell/window_internal.h"
 
 namespace {
@@ -43,7 +44,8 @@ bool RegisterWindowClass() {
 void UnregisterWindowClass() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 bool CreateMainWindow() {
-  mainWindow = SDL_CreateWindow("Vardel v1.13", SDL_WINDOWPOS_UNDEFINED, 0, kInitialWidth,
+  const std::string title = std::string("Vardel ") + kEngineVersion;
+  mainWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, 0, kInitialWidth,
                                 kInitialHeight, SDL_WINDOW_SHOWN);
   if (!mainWindow) {
     std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());

@@ -51,6 +51,44 @@ void PutRecord(std::string& directory, const PackageEntry& entry, std::uint32_t 
   directory += '\0';
 }
 
+// Appends the entry's compressed data to `package` and its record to `directory`; false, with
+// the reason in `error`, when the entry cannot be stored.
+bool AppendEntry(const PackageEntry& entry, std::string& package, std::string& directory,
+                 std::string& error) {
+  if (entry.path.size() + 1 > kLargestNameLength) {
+    error = "name too long: " + entry.path.substr(0, 64) + "...";
+    return false;
+  }
+  if (entry.bytes.size() > kLargestEntry) {
+    error = "file larger than 2 GiB: " + entry.path;
+    return false;
+  }
+  std::string compressed;
+  if (!Compress(entry.bytes, compressed)) {
+    error = "could not compress " + entry.path;
+    return false;
+  }
+  const std::uint64_t offset = package.size();
+  if (offset + compressed.size() > kLargestOffset) {
+    error = "package larger than 4 GiB";
+    return false;
+  }
+  PutRecord(directory, entry, static_cast<std::uint32_t>(offset),
+            static_cast<std::uint32_t>(compressed.size()));
+  package += compressed;
+  return true;
+}
+
+// The 16 bytes at the start: signature, version, entry count, directory offset, 2 reserved.
+std::string Header(std::uint32_t entryCount, std::uint32_t directoryOffset) {
+  std::string header = ".vkg";
+  PutU16(header, kVersion);
+  PutU32(header, entryCount);
+  PutU32(header, directoryOffset);
+  PutU16(header, 0);
+  return header;
+}
+
 }  // namespace
 
 bool BuildPackage(const std::vector<PackageEntry>& entries, std::string& package,
@@ -61,28 +99,10 @@ bool BuildPackage(const std::vector<PackageEntry>& entries, std::string& package
   }
   package.assign(kHeaderSize, '\0');
   std::string directory;
-  std::string compressed;
   for (const PackageEntry& entry : entries) {
-    if (entry.path.size() + 1 > kLargestNameLength) {
-      error = "name too long: " + entry.path.substr(0, 64) + "...";
+    if (!AppendEntry(entry, package, directory, error)) {
       return false;
     }
-    if (entry.bytes.size() > kLargestEntry) {
-      error = "file larger than 2 GiB: " + entry.path;
-      return false;
-    }
-    if (!Compress(entry.bytes, compressed)) {
-      error = "could not compress " + entry.path;
-      return false;
-    }
-    const std::uint64_t offset = package.size();
-    if (offset + compressed.size() > kLargestOffset) {
-      error = "package larger than 4 GiB";
-      return false;
-    }
-    PutRecord(directory, entry, static_cast<std::uint32_t>(offset),
-              static_cast<std::uint32_t>(compressed.size()));
-    package += compressed;
   }
   const std::uint64_t directoryOffset = package.size();
   if (directoryOffset > kLargestOffset) {
@@ -90,13 +110,8 @@ bool BuildPackage(const std::vector<PackageEntry>& entries, std::string& package
     return false;
   }
   package += directory;
-
-  std::string header = ".vkg";
-  PutU16(header, kVersion);
-  PutU32(header, static_cast<std::uint32_t>(entries.size()));
-  PutU32(header, static_cast<std::uint32_t>(directoryOffset));
-  PutU16(header, 0);
-  package.replace(0, kHeaderSize, header);
+  package.replace(0, kHeaderSize, Header(static_cast<std::uint32_t>(entries.size()),
+                                         static_cast<std::uint32_t>(directoryOffset)));
   return true;
 }
 

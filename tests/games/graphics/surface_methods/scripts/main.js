@@ -81,9 +81,17 @@ function testBlits() {
   plain.blitSurface(pattern, 1, 2);
   masked.blitMaskSurface(pattern, 1, 2, white);
   equal(picture(masked), picture(plain), "a white MULTIPLY mask equals a plain blit");
-  masked = new Surface(5, 5, new Color(9, 9, 9, 9));
-  masked.blitMaskSurface(pattern, 1, 2, white, 42);
-  equal(picture(masked), picture(plain), "a mask mode outside the modes counts as MULTIPLY");
+  // With a grey mask MULTIPLY changes the source, so these tell the mapping from doing nothing.
+  var grey = new Color(128, 128, 128, 128);
+  var multiplied = new Surface(5, 5, new Color(9, 9, 9, 9));
+  multiplied.blitMaskSurface(pattern, 1, 2, grey, MULTIPLY);
+  [undefined, 42, -1, 9].forEach(function(mode) {
+    masked = new Surface(5, 5, new Color(9, 9, 9, 9));
+    if (mode === undefined) masked.blitMaskSurface(pattern, 1, 2, grey);
+    else masked.blitMaskSurface(pattern, 1, 2, grey, mode);
+    equal(picture(masked), picture(multiplied), "mask mode " + mode + " counts as MULTIPLY");
+  });
+  check(picture(multiplied) != picture(plain), "a grey MULTIPLY mask changes the blit");
   rotated.rotateBlitSurface(pattern, 1, 2, 0);
   equal(picture(rotated), picture(plain), "rotateBlit by exactly 0 is a plain blit");
   var tinted = new Surface(3, 3, clear);
