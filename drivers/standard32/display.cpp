@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
+
+bool IsVideoDriver(const char* name) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, name) == 0;
+}
 
 // Without a display (SDL's offscreen and dummy video drivers) nothing is shown, and a
 // hardware renderer would only cost a software OpenGL context; the software one does.
 Uint32 RendererFlags() {
-  const char* video = SDL_GetCurrentVideoDriver();
-  const bool headless = video && (!strcmp(video, "offscreen") || !strcmp(video, "dummy"));
-  if (!headless) return 0;
+  if (!IsVideoDriver("offscreen") && !IsVideoDriver("dummy")) return 0;
   // The window's own surface, not an OpenGL one, backs the software renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_RENDERER_SOFTWARE;
@@ -18,11 +22,6 @@ Uint32 RendererFlags() {
 
 // The share of the desktop's usable area an automatically scaled window may take, in tenths.
 constexpr int kUsableTenths = 9;
-
-bool IsOffscreenVideo() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver && std::strcmp(driver, "offscreen") == 0;
-}
 
 // The largest factor that fits the window's display, 1 when the display is unknown.
 int FittingFactor(SDL_Window* window, int width, int height) {
@@ -48,7 +47,7 @@ int ChooseScaleFactor(SDL_Window* window, int width, int height, int configured)
   int factor = 1;
   if (configured > 0) {
     factor = configured;
-  } else if (!IsOffscreenVideo()) {
+  } else if (!IsVideoDriver("offscreen")) {
     factor = FittingFactor(window, width, height);
   }
   const int largest = std::min(kMaxWindowSide / width, kMaxWindowSide / height);

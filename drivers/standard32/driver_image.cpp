@@ -16,10 +16,10 @@ VideoImage AllocateVideoImage(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   std::unique_ptr<VideoImageData> image(new (std::nothrow) VideoImageData);
   if (!image) return nullptr;
-  image->pixels.reset(new (std::nothrow) RGBA[size_t(width) * size_t(height)]);
-  if (!image->pixels) return nullptr;
   image->width = width;
   image->height = height;
+  image->pixels.reset(new (std::nothrow) RGBA[PixelCount(*image)]);
+  if (!image->pixels) return nullptr;
   return image.release();
 }
 

@@ -42,7 +42,7 @@ bool CScreenBuffer::Create(int newWidth, int newHeight) {
 void CScreenBuffer::Release() {
   pixels.reset();
   width = height = 0;
-  canvas = Canvas{nullptr, 0, 0, 0, -1, -1};
+  canvas = MakeCanvas(nullptr, 0, 0);
 }
 
 void CScreenBuffer::SetClip(const ScreenRect& clip) {

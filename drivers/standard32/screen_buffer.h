@@ -40,5 +40,5 @@ public:
 private:
   std::unique_ptr<RGBA[]> pixels;
   int width = 0, height = 0;
-  Canvas canvas{nullptr, 0, 0, 0, -1, -1};
+  Canvas canvas = MakeCanvas(nullptr, 0, 0);
 };

@@ -1,16 +1,15 @@
 #include "graphics/color_matrix_script.h"
 
 #include <memory>
+#include <utility>
 
 #include "script/binding.h"
 #include "script/registrations.h"
 
 namespace {
 
-const JSClassOps kColorMatrixClassOps = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FinalizeWrapped<ColorMatrix>,
-};
-const JSClass kColorMatrixClass = {"ColorMatrix", kWrappedClassFlags, &kColorMatrixClassOps};
+const JSClass kColorMatrixClass = {"ColorMatrix", kWrappedClassFlags,
+                                   &kWrappedClassOps<ColorMatrix>};
 
 // new ColorMatrix(rn, rr, rg, rb, gn, gr, gg, gb, bn, br, bg, bb)
 bool ColorMatrixConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -22,10 +21,8 @@ bool ColorMatrixConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
   for (unsigned i = 0; i < 12; ++i) {
     if (!call.Int(i, *fields[i])) return false;
   }
-  JSObject* object = CreateWrapped(cx, &kColorMatrixClass, nullptr, matrix.get());
-  if (!object) return false;
-  matrix.release();  // the object owns it now
-  return call.ReturnObject(object);
+  JSObject* object = CreateWrapped(cx, &kColorMatrixClass, nullptr, std::move(matrix));
+  return object && call.ReturnObject(object);
 }
 
 }  // namespace

@@ -8,14 +8,10 @@
 
 #include "script/binding.h"
 #include "script/registrations.h"
-#include "script/script_engine.h"
 
 namespace {
 
-const JSClassOps kColorClassOps = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FinalizeWrapped<RGBA>,
-};
-const JSClass kColorClass = {"Color", kWrappedClassFlags, &kColorClassOps};
+const JSClass kColorClass = {"Color", kWrappedClassFlags, &kWrappedClassOps<RGBA>};
 
 // Reading gives the channel; writing stores the low 8 bits of the integer given.
 template <uint8_t RGBA::*channel>
@@ -24,14 +20,14 @@ bool GetChannel(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (const RGBA* color = GetWrapped<RGBA>(args.thisv(), &kColorClass)) {
     args.rval().setInt32(color->*channel);
   }
-  return !CScriptEngine::FromContext(cx)->stopRequested;
+  return !IsStopRequested(cx);
 }
 
 template <uint8_t RGBA::*channel>
 bool SetChannel(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   const int value = ArgInt(cx, args.get(0));
-  if (CScriptEngine::FromContext(cx)->stopRequested) return false;
+  if (IsStopRequested(cx)) return false;
   if (RGBA* color = GetWrapped<RGBA>(args.thisv(), &kColorClass)) {
     color->*channel = uint8_t(value);
   }
@@ -80,12 +76,9 @@ bool ColorArg(NativeCall& call, unsigned index, RGBA& color) {
 }
 
 JSObject* CreateColorObject(JSContext* cx, RGBA color) {
-  auto record = std::make_unique<RGBA>(color);
-  JSObject* created = CreateWrapped(cx, &kColorClass, nullptr, record.get());
-  if (!created) return nullptr;
-  record.release();  // the object owns it now
-  JS::RootedObject object(cx, created);
-  if (!JS_DefineProperties(cx, object, kColorProperties)) return nullptr;
+  JS::RootedObject object(
+      cx, CreateWrapped(cx, &kColorClass, nullptr, std::make_unique<RGBA>(color)));
+  if (!object || !JS_DefineProperties(cx, object, kColorProperties)) return nullptr;
   return object;
 }
 

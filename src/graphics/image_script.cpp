@@ -14,7 +14,6 @@
 #include "graphics/video.h"
 #include "script/binding.h"
 #include "script/registrations.h"
-#include "script/script_engine.h"
 #include "shell/engine.h"
 
 namespace {
@@ -42,10 +41,7 @@ struct ImageRecord {
   ImageRecord& operator=(const ImageRecord&) = delete;
 };
 
-const JSClassOps kImageClassOps = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FinalizeWrapped<ImageRecord>,
-};
-const JSClass kImageClass = {"Image", kWrappedClassFlags, &kImageClassOps};
+const JSClass kImageClass = {"Image", kWrappedClassFlags, &kWrappedClassOps<ImageRecord>};
 
 template <int ImageRecord::*size>
 bool GetSize(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -53,7 +49,7 @@ bool GetSize(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (const ImageRecord* record = GetWrapped<ImageRecord>(args.thisv(), &kImageClass)) {
     args.rval().setInt32(record->*size);
   }
-  return !CScriptEngine::FromContext(cx)->stopRequested;
+  return !IsStopRequested(cx);
 }
 
 // A getter without a setter: assignments leave the size as it is.
@@ -139,11 +135,9 @@ const JSFunctionSpec kImageMethods[] = {
 }  // namespace
 
 JSObject* CreateImageObject(JSContext* cx, VideoImage image, bool owned) {
-  auto record = std::make_unique<ImageRecord>(image, owned);
-  JS::RootedObject object(cx, CreateWrapped(cx, &kImageClass, kImageMethods, record.get()));
-  if (!object) return nullptr;
-  record.release();  // the object owns it now
-  return JS_DefineProperties(cx, object, kImageProperties) ? object.get() : nullptr;
+  JS::RootedObject object(cx, CreateWrapped(cx, &kImageClass, kImageMethods,
+                                            std::make_unique<ImageRecord>(image, owned)));
+  return (object && JS_DefineProperties(cx, object, kImageProperties)) ? object.get() : nullptr;
 }
 
 VideoImage GetImageOf(const JS::Value& value) {

@@ -12,7 +12,6 @@
 #include "graphics/pixels/raster.h"
 #include "graphics/surface.h"
 #include "script/binding.h"
-#include "script/script_engine.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ PointRead ReadPoint(JSContext* cx, JS::HandleObject array, uint32_t index, Point
   }
   point.x = ArgInt(cx, x);
   point.y = ArgInt(cx, y);
-  return CScriptEngine::FromContext(cx)->stopRequested ? PointRead::Reported : PointRead::Ok;
+  return IsStopRequested(cx) ? PointRead::Reported : PointRead::Ok;
 }
 
 int ToCoordinate(long long value) {
@@ -341,4 +340,9 @@ void ZoomBlitCorners(int x, int y, int w, int h, double factor, int cornerX[4], 
   const int xs[4] = {x, right, right, x}, ys[4] = {y, y, bottom, bottom};
   std::copy(xs, xs + 4, cornerX);
   std::copy(ys, ys + 4, cornerY);
+}
+
+bool ReadBlitCorners(NativeCall& call, unsigned first, int cornerX[4], int cornerY[4]) {
+  return IntArgs(call, first, {&cornerX[0], &cornerY[0], &cornerX[1], &cornerY[1], &cornerX[2],
+                               &cornerY[2], &cornerX[3], &cornerY[3]});
 }

@@ -95,3 +95,6 @@ bool GradientCirclePrimitive(NativeCall& call, IDrawingTarget& target);
 void RotateBlitCorners(int x, int y, int w, int h, double angle, int cornerX[4], int cornerY[4]);
 // zoomBlit: the rectangle at (x, y) with its size times `factor`.
 void ZoomBlitCorners(int x, int y, int w, int h, double factor, int cornerX[4], int cornerY[4]);
+// transformBlit: the corners as four (x, y) integer pairs from argument `first` on; false once
+// a conversion has reported.
+bool ReadBlitCorners(NativeCall& call, unsigned first, int cornerX[4], int cornerY[4]);

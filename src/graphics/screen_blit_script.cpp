@@ -72,13 +72,7 @@ bool ReadZoomedPlacement(NativeCall& call, const BlitSource& source, BlitPlaceme
 }
 
 bool ReadTransformedPlacement(NativeCall& call, const BlitSource&, BlitPlacement& placement) {
-  for (unsigned corner = 0; corner < 4; ++corner) {
-    if (!call.Int(1 + 2 * corner, placement.x[corner]) ||
-        !call.Int(2 + 2 * corner, placement.y[corner])) {
-      return false;
-    }
-  }
-  return true;
+  return ReadBlitCorners(call, 1, placement.x, placement.y);
 }
 
 constexpr BlitKind kPlainBlit{3, "Screen.blit() failed: invalid object", ReadPlainPlacement};

@@ -23,8 +23,6 @@ long long Now() { return (long long)SDL_GetTicks64(); }
 
 FrameRateLimiter& Limiter(JSContext* cx) { return CScriptEngine::FromContext(cx)->frameRate; }
 
-bool NotStopped(JSContext* cx) { return !CScriptEngine::FromContext(cx)->stopRequested; }
-
 // ---- width, height, frameRate -------------------------------------------------------------
 
 template <int (*read)()>
@@ -50,7 +48,7 @@ bool SetFrameRate(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   args.rval().setUndefined();
   const int rate = ArgInt(cx, args.get(0));
-  if (!NotStopped(cx)) return false;
+  if (IsStopRequested(cx)) return false;
   FrameRateLimiter& limiter = Limiter(cx);
   limiter.render = true;
   limiter.skipped = 0;
@@ -94,7 +92,7 @@ bool SetClipField(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   args.rval().setUndefined();
   const int value = ArgInt(cx, args.get(0));
-  if (!NotStopped(cx)) return false;
+  if (IsStopRequested(cx)) return false;
   ClipRectangle clip = ReadClipRectangle();
   clip.fields[field] = value;
   Video().SetClippingRectangle(clip.fields[kClipX], clip.fields[kClipY],

@@ -55,14 +55,8 @@ bool ReadZoomedPlacement(NativeCall& call, BlitPlacement& placement) {
 }
 
 bool ReadTransformedPlacement(NativeCall& call, BlitPlacement& placement) {
-  if (!SurfaceArg(call, 0, placement.source)) return false;
-  for (unsigned corner = 0; corner < 4; ++corner) {
-    if (!call.Int(1 + 2 * corner, placement.x[corner]) ||
-        !call.Int(2 + 2 * corner, placement.y[corner])) {
-      return false;
-    }
-  }
-  return true;
+  return SurfaceArg(call, 0, placement.source) &&
+         ReadBlitCorners(call, 1, placement.x, placement.y);
 }
 
 constexpr BlitKind kPlainBlit{3, ReadPlainPlacement};

@@ -1,6 +1,7 @@
 // Surface methods that read or change pixels: images and grabs, colorAt, setAlpha,
 // replaceColor, the colour matrices and the channel lookup.
 #include <memory>
+#include <utility>
 
 #include <js/Array.h>
 #include <js/Conversions.h>

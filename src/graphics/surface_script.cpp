@@ -14,14 +14,9 @@
 #include "graphics/surface_script_natives.h"
 #include "script/binding.h"
 #include "script/registrations.h"
-#include "script/script_engine.h"
 #include "shell/engine.h"
 
 namespace {
-
-const JSClassOps kSurfaceClassOps = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FinalizeWrapped<CSurface>,
-};
 
 CSurface* GetSurface(const JS::Value& value) { return GetWrapped<CSurface>(value, &kSurfaceClass); }
 
@@ -32,7 +27,7 @@ template <int (CSurface::*read)() const>
 bool GetProperty(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (const CSurface* surface = GetSurface(args.thisv())) args.rval().setInt32((surface->*read)());
-  return !CScriptEngine::FromContext(cx)->stopRequested;
+  return !IsStopRequested(cx);
 }
 
 // Writing the width or height resizes; a negative value counts as 0.
@@ -41,7 +36,7 @@ bool SetSize(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   args.rval().setUndefined();
   const int value = std::max(0, ArgInt(cx, args.get(0)));
-  if (CScriptEngine::FromContext(cx)->stopRequested) return false;
+  if (IsStopRequested(cx)) return false;
   CSurface* surface = GetSurface(args.thisv());
   if (!surface) return true;
   const int width = isWidth ? value : surface->GetWidth();
@@ -56,7 +51,7 @@ bool SetBlendMode(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   args.rval().setUndefined();
   const int mode = ArgInt(cx, args.get(0));
-  if (CScriptEngine::FromContext(cx)->stopRequested) return false;
+  if (IsStopRequested(cx)) return false;
   if (CSurface* surface = GetSurface(args.thisv())) surface->SetBlendMode(mode);
   return true;
 }
@@ -176,7 +171,7 @@ const JSFunctionSpec kSurfaceMethods[] = {
 
 }  // namespace
 
-const JSClass kSurfaceClass = {"Surface", kWrappedClassFlags, &kSurfaceClassOps};
+const JSClass kSurfaceClass = {"Surface", kWrappedClassFlags, &kWrappedClassOps<CSurface>};
 
 CSurface* ThisSurface(NativeCall& call) { return call.This<CSurface>(&kSurfaceClass); }
 
@@ -194,11 +189,9 @@ bool SurfaceArg(NativeCall& call, unsigned index, CSurface*& surface) {
 }
 
 JSObject* CreateSurfaceObject(JSContext* cx, std::unique_ptr<CSurface> surface) {
-  JSObject* created = CreateWrapped(cx, &kSurfaceClass, kSurfaceMethods, surface.get());
-  if (!created) return nullptr;
-  surface.release();  // the object owns it now
-  JS::RootedObject object(cx, created);
-  if (!JS_DefineProperties(cx, object, kSurfaceProperties)) return nullptr;
+  JS::RootedObject object(cx,
+                          CreateWrapped(cx, &kSurfaceClass, kSurfaceMethods, std::move(surface)));
+  if (!object || !JS_DefineProperties(cx, object, kSurfaceProperties)) return nullptr;
   return object;
 }
 
