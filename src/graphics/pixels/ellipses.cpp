@@ -151,13 +151,48 @@ RGBA WithAlpha(RGBA color, double alpha) {
   return color;
 }
 
+// The rows of column i whose eight octant pixels can meet the clipping rectangle: two of
+// them move with the row vertically, at x = cx - 1 + i and cx - i, and two horizontally, at
+// y = cy - i and cy - 1 + i. Up to four ranges, inclusive; empty ones have first > last.
+struct RowRange {
+  int64_t first, last;
+};
+int VisibleRows(const Canvas& canvas, int64_t cx, int64_t cy, int64_t i, RowRange ranges[4]) {
+  const auto within = [](int64_t v, int64_t low, int64_t high) { return v >= low && v <= high; };
+  int count = 0;
+  if (within(cx - 1 + i, canvas.left, canvas.right) || within(cx - i, canvas.left, canvas.right)) {
+    ranges[count++] = {cy - canvas.bottom, cy - canvas.top};           // y = cy - row
+    ranges[count++] = {canvas.top + 1 - cy, canvas.bottom + 1 - cy};   // y = cy - 1 + row
+  }
+  if (within(cy - i, canvas.top, canvas.bottom) || within(cy - 1 + i, canvas.top, canvas.bottom)) {
+    ranges[count++] = {canvas.left + 1 - cx, canvas.right + 1 - cx};   // x = cx - 1 + row
+    ranges[count++] = {cx - canvas.right, cx - canvas.left};           // x = cx - row
+  }
+  return count;
+}
+
 // Calls plot(i, y') for every octant point of a filled circle: each column from its walk
-// row down to the diagonal.
+// row down to the diagonal. Rows whose pixels all lie outside the clipping rectangle are
+// skipped (they would plot nothing), so a huge disc costs only what can be seen.
 template <typename PlotPoint>
-void ForEachDiscPoint(int64_t r, PlotPoint&& plot) {
+void ForEachDiscPoint(const Canvas& canvas, int64_t cx, int64_t cy, int64_t r,
+                      PlotPoint&& plot) {
   WalkCircle(r, [&](int64_t i, int64_t y) {
-    for (int64_t row = y; row >= i; --row) {
+    RowRange ranges[4];
+    const int count = VisibleRows(canvas, cx, cy, i, ranges);
+    // Downward from y, as the walk plots, visiting each visible row once.
+    int64_t row = y;
+    while (row >= i) {
+      int64_t top = INT64_MIN;  // the highest visible row at or below `row`
+      for (int k = 0; k < count; ++k) {
+        if (ranges[k].first <= ranges[k].last && ranges[k].first <= row) {
+          top = std::max(top, std::min(row, ranges[k].last));
+        }
+      }
+      if (top < i) return;
+      row = top;
       plot(i, row);
+      --row;
     }
   });
 }
@@ -189,7 +224,7 @@ void DrawOutlinedCircle(const Canvas& canvas, int cx, int cy, int r, RGBA color,
     return;
   }
   const int64_t rr = int64_t(r) * r, inner = (int64_t(r) - 2) * (r - 2);
-  ForEachDiscPoint(r, [&](int64_t i, int64_t y) {
+  ForEachDiscPoint(canvas, cx, cy, r, [&](int64_t i, int64_t y) {
     const int64_t d2 = std::min(y * y + i * i, rr);
     if (d2 <= inner) {
       return;
@@ -225,7 +260,7 @@ void DrawFilledCircle(const Canvas& canvas, int cx, int cy, int r, RGBA color, b
     return;
   }
   const int64_t rr = int64_t(r) * r, inner = (int64_t(r) - 1) * (r - 1);
-  ForEachDiscPoint(r, [&](int64_t i, int64_t y) {
+  ForEachDiscPoint(canvas, cx, cy, r, [&](int64_t i, int64_t y) {
     const int64_t d2 = std::min(y * y + i * i, rr);
     const RGBA shade =
         d2 > inner ? WithAlpha(color, (r - double(SingleRoot(d2))) * color.alpha) : color;
@@ -241,7 +276,7 @@ void DrawGradientCircle(const Canvas& canvas, int cx, int cy, int r, RGBA centre
     return;
   }
   const Plotter plotter(canvas, mode);
-  ForEachDiscPoint(r, [&](int64_t i, int64_t y) {
+  ForEachDiscPoint(canvas, cx, cy, r, [&](int64_t i, int64_t y) {
     const float n = float(std::min(std::sqrt(double(y * y + i * i)), double(r)));
     const float w = float(std::sin((1 - double(n) / r) * kHalfPi));
     const auto channel = [&](int from, int to) {

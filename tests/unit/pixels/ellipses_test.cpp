@@ -212,4 +212,44 @@ TEST(Circles, FilledDiscMatchesTheEightPointWalkAndCoversEachPixelOnce) {
   }
 }
 
+// Drawing through a clipping rectangle changes exactly the pixels inside it, as the same
+// drawing over the whole canvas does there: the disc walks skip rows that cannot be seen, and
+// this shows they skip nothing visible, for circles much larger than the canvas too.
+TEST(Circles, DiscShadesThroughAClipMatchTheUnclippedDrawing) {
+  std::mt19937 random(41);
+  using Draw = void (*)(const Canvas&, int, int, int);
+  const Draw draws[] = {
+      [](const Canvas& c, int cx, int cy, int r) {
+        DrawOutlinedCircle(c, cx, cy, r, MakeRGBA(200, 100, 50, 160), true, BLEND);
+      },
+      [](const Canvas& c, int cx, int cy, int r) {
+        DrawFilledCircle(c, cx, cy, r, MakeRGBA(20, 200, 90, 200), true, BLEND);
+      },
+      [](const Canvas& c, int cx, int cy, int r) {
+        DrawGradientCircle(c, cx, cy, r, MakeRGBA(255, 0, 0, 255), MakeRGBA(0, 0, 255, 90), true,
+                           BLEND);
+      },
+  };
+  for (int round = 0; round < 200; ++round) {
+    const int r = 1 + int(random() % (round % 2 ? 12 : 90));
+    const int cx = int(random() % 80) - 20, cy = int(random() % 70) - 20;
+    const Clip clip{int(random() % 15), int(random() % 12), 15 + int(random() % 25),
+                    12 + int(random() % 20)};
+    for (Draw draw : draws) {
+      TestCanvas whole(40, 32, MakeRGBA(9, 9, 9, 255));
+      TestCanvas clipped(40, 32, MakeRGBA(9, 9, 9, 255));
+      clipped.SetClip(clip);
+      draw(whole.Get(), cx, cy, r);
+      draw(clipped.Get(), cx, cy, r);
+      for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 40; ++x) {
+          const bool inside = x >= clip.left && x <= clip.right && y >= clip.top && y <= clip.bottom;
+          ASSERT_EQ(clipped.At(x, y), inside ? whole.At(x, y) : MakeRGBA(9, 9, 9, 255))
+              << "centre " << cx << ", " << cy << ", radius " << r << ", pixel " << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
