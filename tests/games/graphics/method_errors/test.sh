@@ -14,6 +14,12 @@ ERROR_CASES=(
   "surface.lineSeries() failed: Invalid object at array index 1"
   "Invalid double.|vsSurfaceRotate - Argument 0, invalid double..."$'\n''"a"'
   "vsSurfacePoint called with less than 3 parameters"
+  "surface.pointSeries() failed: Invalid object at array index 1"
+  "surface.polygon() failed: Not enough points in array"
+  "vsSurfaceRotate called on invalid object"
+  "vsSurfaceApplyColorFX4 called with less than 8 parameters"
+  "vsSurfaceGradientCircle called on invalid object"
+  "vsSurfaceTransformBlitMaskSurface called with less than 10 parameters"
 )
 
 check_run() {

@@ -29,10 +29,26 @@ expect_count_between() {
   [ "$2" -ge "$3" ] && [ "$2" -le "$4" ] || fail "$1: $2 screenshots, expected $3 to $4"
 }
 
+# The one screenshot of mode 0 is a 160 x 120 PNG (its header's width and height, 4 bytes
+# each from byte 16); the game checks its pixels in a second run.
+check_screenshot_content() {
+  local shot=("$BASE"/screenshots/*.png) size
+  size=$(od -An -tu1 -j16 -N8 "${shot[0]}" | tr -s ' ')
+  [ "$size" == " 0 0 0 160 0 0 0 120" ] || fail "screenshot header size:$size" || return 1
+  mkdir -p "$GAME/images"
+  cp "${shot[0]}" "$GAME/images/shot.png"
+  rm -f "$VERDICT"
+  run_engine -game "$NAME" -parameters 1 || return 1
+  expect_exit 0 || return 1
+  [ "$(tail -n 1 "$VERDICT" 2>/dev/null)" == pass ] ||
+    fail "screenshot content: $(cat "$VERDICT" 2>&1)"
+}
+
 check_run() {
   local single timed every third
   single=$(count_screenshots)
   [ "$single" -eq 1 ] || fail "mode 0: $single screenshots, expected 1" || return 1
+  check_screenshot_content || return 1
 
   capture_run 2 1000 1 || return 1
   every=$(count_screenshots)

@@ -1,13 +1,15 @@
 # One run per case of scripts/main.js; each prints its reported error.
 source "$SOURCE/../../lib/error_cases.sh"
 
+# line_of SCRIPT TEXT: the number of the first line of scripts/SCRIPT that holds TEXT.
 line_of() {
-  grep -n -F "$1" "$SOURCE/scripts/main.js" | head -n 1 | cut -d: -f1
+  grep -n -F "$2" "$SOURCE/scripts/$1" | head -n 1 | cut -d: -f1
 }
 
 # Vardel.exit with a message reports it, with the file and line of the call.
-exit_header="Script error in 'scripts/main.js', line: $(line_of 'Vardel.exit("Goodbye')"
-empty_exit_header="Script error in 'scripts/main.js', line: $(line_of 'Vardel.exit("")')"
+exit_header="Script error in 'scripts/main.js', line: $(line_of main.js 'Vardel.exit("Goodbye')"
+empty_exit_header="Script error in 'scripts/main.js', line: $(line_of main.js 'Vardel.exit("")')"
+nested_exit_header="Script error in 'exit_nested.js', line: $(line_of exit_nested.js 'Vardel.exit')"
 
 ERROR_CASES=(
   "EvaluateScript called with less than 1 parameters"
@@ -20,6 +22,8 @@ ERROR_CASES=(
   "RequireSystemScript() failed: Could not load script 'missing.js'"
   "EvaluateScript() recursed too deeply"
   "RequireScript() recursed too deeply"
+  "EvaluateSystemScript() recursed too deeply"
+  "RequireSystemScript() recursed too deeply"
   "HashFromFile could not open 'missing.bin'"
   "Invalid filename: '~/../a.bin'"
   "HashFromString called with less than 1 parameters"
@@ -28,8 +32,15 @@ ERROR_CASES=(
   "vsVardelExecuteGame called with less than 1 parameters"
   "$exit_header"$'\n\n'"Goodbye from the test"$'\n'
   "$empty_exit_header"$'\n\n\n'
+  "$nested_exit_header"$'\n\n'"Goodbye from a nested script"$'\n'
   "EvaluateScript() failed: Could not load script 'missing.js'"
 )
+
+# System scripts that load themselves.
+prepare_base() {
+  printf 'EvaluateSystemScript("evaluate_self.js");\n' >"$BASE/system/scripts/evaluate_self.js"
+  printf 'RequireSystemScript("require_self.js");\n' >"$BASE/system/scripts/require_self.js"
+}
 
 check_case() {
   expect_no_output "was caught" || return 1

@@ -18,6 +18,12 @@ var cases = [
   function () { surface.lineSeries([{x: 0, y: 0}, 5], white); },
   function () { surface.rotate("a", true); },
   function () { surface.point(0, 0); },
+  function () { surface.pointSeries([{x: 0, y: 0}, {y: 0}], white); },
+  function () { surface.polygon([{x: 0, y: 0}, {x: 1, y: 0}], white); },
+  function () { surface.rotate.call({}, 1, true); },
+  function () { surface.applyColorFX4(0, 0, 1, 1, white, white, white); },
+  function () { surface.gradientCircle.call(white, 1, 1, 1, white, white); },
+  function () { surface.transformBlitMaskSurface(surface, 0, 0, 1, 0, 1, 1, 0, 1); },
 ];
 
 function game(index) {

@@ -256,6 +256,28 @@ function testPrimitives() {
   check(countChanged(surface, clear) > 40, "every primitive draws");
 }
 
+// What rotate(angle, true) makes of `source`, worked out in the script.
+function turnedByRule(source, angle) {
+  var cs = Math.cos(angle), sn = Math.sin(angle);
+  var w = source.width, h = source.height;
+  var xs = [0, w * cs, -h * sn, w * cs - h * sn], ys = [0, w * sn, h * cs, w * sn + h * cs];
+  var spanX = Math.max.apply(null, xs) - Math.min.apply(null, xs);
+  var spanY = Math.max.apply(null, ys) - Math.min.apply(null, ys);
+  var result = new Surface(w + Math.trunc(spanX - w), h + Math.trunc(spanY - h), clear);
+  var ox = (spanX - w) / 2, oy = (spanY - h) / 2;
+  var halfW = Math.floor(w / 2), halfH = Math.floor(h / 2);
+  for (var y = 0; y < result.height; ++y) {
+    for (var x = 0; x < result.width; ++x) {
+      var dx = x - halfW - ox, dy = y - halfH - oy;
+      var sx = dx * cs - dy * sn + halfW, sy = dx * sn + dy * cs + halfH;
+      if (sx >= 0 && sx < w && sy >= 0 && sy < h) {
+        result.point(x, y, source.colorAt(Math.trunc(sx), Math.trunc(sy)));
+      }
+    }
+  }
+  return result;
+}
+
 function testTransforms() {
   var turned = coordinates(10, 10);
   equal(turned.rotate(0, true), turned, "rotate gives the surface itself");
@@ -270,6 +292,22 @@ function testTransforms() {
     }
   }
   check(takesColumn, "row y takes source column 10 - y");
+
+  var upright = coordinates(10, 6).rotate(Math.PI / 2, true);
+  equal(upright.width + "x" + upright.height, "6x10", "a quarter turn of 10 x 6 is 6 x 10");
+  var uprightTakesColumn = countChanged(upright.grabSurface(0, 0, 6, 1), clear) == 0;
+  for (var y = 1; y < 10; ++y) {
+    for (var x = 0; x < 6; ++x) {
+      uprightTakesColumn = uprightTakesColumn &&
+                           rgba(upright.colorAt(x, y)) == (10 - y) + "," + x + ",0,255";
+    }
+  }
+  check(uprightTakesColumn, "a quarter turn of 10 x 6: row y takes source column 10 - y");
+
+  var tilted = coordinates(10, 6).rotate(0.5, true);
+  equal(tilted.width + "x" + tilted.height, "11x10", "0.5 rad on 10 x 6 with resize");
+  equal(picture(tilted), picture(turnedByRule(coordinates(10, 6), 0.5)),
+        "0.5 rad on 10 x 6 with resize, pixel by pixel");
 
   var scaled = coordinates(2, 2);
   equal(scaled.rescale(4, 4), scaled, "rescale gives the surface itself");

@@ -15,6 +15,59 @@ function IsWhite(x, y) {
   return color.red == 255 && color.green == 255 && color.blue == 255;
 }
 
+var red = new Color(255, 0, 0);
+var redSurface = new Surface(8, 8, red);
+var redImage = redSurface.createImage();
+
+// Each draws red into the area (0, 0) to (19, 19) when drawing is on.
+var drawings = [
+  function () { Screen.line(0, 5, 10, 5, red); },
+  function () { Screen.gradientLine(5, 0, 5, 10, red, red); },
+  function () { Screen.pointSeries([{x: 5, y: 5}], red); },
+  function () { Screen.lineSeries([{x: 0, y: 5}, {x: 10, y: 5}], red); },
+  function () { Screen.bezierCurve(red, 0.1, 0, 5, 5, 5, 10, 5); },
+  function () { Screen.filledTriangle(0, 0, 19, 0, 0, 19, red); },
+  function () { Screen.gradientTriangle(0, 0, 19, 0, 0, 19, red, red, red); },
+  function () { Screen.polygon([{x: 0, y: 0}, {x: 19, y: 0}, {x: 0, y: 19}], red); },
+  function () { Screen.outlinedRectangle(2, 2, 10, 10, red); },
+  function () { Screen.gradientRectangle(2, 2, 10, 10, red, red, red, red); },
+  function () { Screen.outlinedEllipse(10, 10, 5, 3, red); },
+  function () { Screen.filledEllipse(10, 10, 5, 3, red); },
+  function () { Screen.outlinedCircle(10, 10, 5, red); },
+  function () { Screen.filledCircle(10, 10, 5, red); },
+  function () { Screen.gradientCircle(10, 10, 5, red, red); },
+  function () { Screen.rotateBlit(redImage, 4, 4, 0.3); },
+  function () { Screen.rotateBlit(redSurface, 4, 4, 0.3); },
+  function () { Screen.zoomBlit(redImage, 2, 2, 2); },
+  function () { Screen.zoomBlit(redSurface, 2, 2, 2); },
+  function () { Screen.transformBlit(redImage, 0, 0, 12, 0, 12, 12, 0, 12); },
+  function () { Screen.transformBlit(redSurface, 0, 0, 12, 0, 12, 12, 0, 12); },
+];
+
+// Calls with arguments that fail when drawing is on, but are not converted while it is off.
+var badCalls = [
+  function () { Screen.point(5, 5, {}); },
+  function () { Screen.line(0, 0, 1, 1, "red"); },
+  function () { Screen.pointSeries({}, red); },
+  function () { Screen.polygon([], red); },
+  function () { Screen.filledCircle(5, 5, 2, [255, 0, 0]); },
+  function () { Screen.blit({}, 0, 0); },
+  function () { Screen.rotateBlit(redImage, 0, 0, "a"); },
+  function () { Screen.transformBlit(null, 0, 0, 1, 0, 1, 1, 0, 1); },
+];
+
+function RedPixels() {
+  var area = Screen.grabSurface(0, 0, 20, 20);
+  var count = 0;
+  for (var y = 0; y < 20; ++y) {
+    for (var x = 0; x < 20; ++x) {
+      var color = area.colorAt(x, y);
+      if (color.red == 255 && color.green == 0 && color.blue == 0) ++count;
+    }
+  }
+  return count;
+}
+
 function BusyWait(milliseconds) {
   var end = Vardel.getTime() + milliseconds;
   while (Vardel.getTime() < end) {}
@@ -70,7 +123,13 @@ function CheckSkipping() {
           "a skipped drawing call gives undefined");
     Screen.point(5, 5, white);
     Screen.blit(new Image(SYSTEM_ARROW), 5, 5);
-    drewNothing = drewNothing && IsWhite(0, 0) && !IsWhite(5, 5);
+    for (var d = 0; d < drawings.length; ++d) {
+      equal(drawings[d](), undefined, "skipped drawing " + d + " gives undefined");
+    }
+    for (var b = 0; b < badCalls.length; ++b) {
+      equal(badCalls[b](), undefined, "skipped call " + b + " with a bad argument");
+    }
+    drewNothing = drewNothing && IsWhite(0, 0) && !IsWhite(5, 5) && RedPixels() == 0;
     Screen.flip();
     if (IsWhite(0, 0)) ++unpresented;
   }
@@ -86,6 +145,17 @@ function CheckSkipping() {
     ++flips;
   }
   check(flips < 500, "drawing did not come back after the late frame");
+  CheckDrawingsDraw();
+}
+
+// Each of the drawings checked while frames were skipped draws when drawing is on.
+function CheckDrawingsDraw() {
+  Screen.frameRate = 0;
+  for (var d = 0; d < drawings.length; ++d) {
+    Screen.filledRectangle(0, 0, 20, 20, new Color(0, 0, 0));
+    drawings[d]();
+    check(RedPixels() > 0, "drawing " + d + " draws when drawing is on");
+  }
 }
 
 // Writing frameRate turns drawing on again at once.

@@ -1,7 +1,7 @@
 // The Screen properties and functions and the Image object: sizes, the clipping rectangle,
 // blit geometry, grabs and their clipping to the screen, and the argument rules of the
 // primitives (LINE_MULTIPLE, thickness, radii, invert). The pixels of each primitive are
-// compared with surfaces in screen/surface_match.
+// compared with surfaces in screen/surface_match. All of it runs again in a restarted game.
 RequireSystemScript("test.js");
 
 var width = Screen.width;
@@ -303,7 +303,19 @@ function CheckResults() {
   for (var i = 0; i < calls.length; ++i) equal(calls[i][1](), undefined, calls[i][0]);
 }
 
+// How many times the game has started; save/runs.ini keeps the count across the restart.
+function CountRun() {
+  var file = new File("runs.ini");
+  var runs = file.read("runs", 0) + 1;
+  file.write("runs", runs);
+  file.close();
+  return runs;
+}
+
+// The checks run twice: the restarted game asks for the same screen size, so the mode is
+// kept and everything must work as before.
 function game() {
+  var runs = CountRun();
   CheckProperties();
   CheckClipRect();
   CheckBlits();
@@ -311,5 +323,7 @@ function game() {
   CheckImages();
   CheckPrimitiveRules();
   CheckResults();
+  if (runs == 1 && TestFailures.length == 0) Vardel.restart();
+  equal(runs, 2, "runs, the restarted one among them");
   finish();
 }

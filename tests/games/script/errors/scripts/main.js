@@ -15,6 +15,8 @@ var cases = [
   function () { RequireSystemScript("missing.js"); },
   function () { EvaluateScript("recurse.js"); },
   function () { RequireScript("require_self.js"); },
+  function () { EvaluateSystemScript("evaluate_self.js"); },
+  function () { RequireSystemScript("require_self.js"); },
   function () { HashFromFile("missing.bin"); },
   function () { HashFromFile("~/../a.bin"); },
   function () { HashFromString(); },
@@ -23,6 +25,8 @@ var cases = [
   function () { Vardel.executeGame(); },
   function () { Vardel.exit("Goodbye from the test"); },
   function () { Vardel.exit(""); },
+  // Ending the game inside a nested script ends the whole run, not only that script.
+  function () { EvaluateScript("exit_nested.js"); },
   // A reported error is not an exception: the catch block never runs.
   function () {
     try {

@@ -1,0 +1,2 @@
+// Ends the game from inside an evaluated script.
+Vardel.exit("Goodbye from a nested script");
