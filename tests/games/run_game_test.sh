@@ -54,6 +54,12 @@ expect_exit() {
   [ "$CODE" -eq "$1" ] || fail "exit code $CODE, expected $1"
 }
 
+# The number of the first line of the game's scripts/SCRIPT that holds TEXT: the line an error
+# report names.
+line_of() {
+  grep -n -F "$2" "$SOURCE/scripts/$1" | head -n 1 | cut -d: -f1
+}
+
 # Runs the engine once more with these arguments (the base directory is $VARDEL_DIRECTORY);
 # sets CODE and rewrites OUT. Every run is bounded by TIMEOUT seconds.
 run_engine() {

@@ -43,9 +43,3 @@ function finish() {
   file.write(new ByteArray(lines));
   file.close();
 }
-
-// Error games: runs case `index` of `cases`, which must end the run with a reported error.
-function runErrorCase(cases, index) {
-  cases[index]();
-  Vardel.exit("case " + index + " did not fail");
-}

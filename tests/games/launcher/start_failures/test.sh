@@ -1,6 +1,8 @@
 # Failures of the start sequence and the launcher: each case breaks a fresh copy of the base
 # directory and expects its message and exit code. Start steps end with 0, the launcher's
 # fatal errors with 1.
+# shellcheck source=../../lib/error_cases.sh
+source "$SOURCE/../../lib/error_cases.sh"
 
 prepare_base() {
   mkdir -p "$BASE/template"
@@ -49,37 +51,36 @@ run_in_case() {
   return $status
 }
 
+nl=$'\n'
+# Breaking step and arguments | exit code | message
+ERROR_CASES=(
+  # The video driver lives in system/video/, so without a system folder the start already
+  # fails at the driver.
+  "no_system -game $NAME|0|Error: Could not initialize video subsystem"
+  "no_system_scripts -game $NAME|1|System scripts directory not found"
+  "no_system_ini -game $NAME|1|Unable to open system.ini"
+  "no_up_arrow -game $NAME|1|Error: Could not load system up arrow: 'uparrow.png'"
+  "no_games -game $NAME|1|Could not enter 'games' directory"
+  "no_games -game missing|1|Could not enter 'games' directory"
+  "none -game missing|1|Could not open game...${nl}'missing'"
+  "broken_package -package broken.vkg|1|Could not open package 'broken.vkg'"
+  "missing_driver -game $NAME|0|Error: Could not initialize video subsystem"
+  "driver_without_entry_points -game $NAME|0|Couldn't get all entry points"
+  "bad_audio -game $NAME|0|Error: Could not initialize audio subsystem"
+  "no_configuration_tool -game $NAME|0|Vardel configuration not found.${nl}Vardel will now run config.exe"
+  "no_configuration_tool -game $NAME|0|Could not run config.exe"
+  "tool_writes_nothing -game $NAME|0|Could not load configuration"
+  "tool_configures -game $NAME|0|Game: \"$NAME\""
+)
+
+run_error_case() {
+  local words
+  read -r -a words <<<"$1"
+  run_in_case "${words[@]}"
+}
+
 check_run() {
-  local nl=$'\n'
-  # case | arguments | exit code | message
-  local cases=(
-    # The video driver lives in system/video/, so without a system folder the start already
-    # fails at the driver.
-    "no_system|-game $NAME|0|Error: Could not initialize video subsystem"
-    "no_system_scripts|-game $NAME|1|System scripts directory not found"
-    "no_system_ini|-game $NAME|1|Unable to open system.ini"
-    "no_up_arrow|-game $NAME|1|Error: Could not load system up arrow: 'uparrow.png'"
-    "no_games|-game $NAME|1|Could not enter 'games' directory"
-    "no_games|-game missing|1|Could not enter 'games' directory"
-    "none|-game missing|1|Could not open game...${nl}'missing'"
-    "broken_package|-package broken.vkg|1|Could not open package 'broken.vkg'"
-    "missing_driver|-game $NAME|0|Error: Could not initialize video subsystem"
-    "driver_without_entry_points|-game $NAME|0|Couldn't get all entry points"
-    "bad_audio|-game $NAME|0|Error: Could not initialize audio subsystem"
-    "no_configuration_tool|-game $NAME|0|Vardel configuration not found.${nl}Vardel will now run config.exe"
-    "no_configuration_tool|-game $NAME|0|Could not run config.exe"
-    "tool_writes_nothing|-game $NAME|0|Could not load configuration"
-    "tool_configures|-game $NAME|0|Game: \"$NAME\""
-  )
-  local entry name args code message
-  for entry in "${cases[@]}"; do
-    IFS='|' read -r name args code message <<<"$entry"
-    message=${entry##*|}
-    read -r -a args <<<"$args"
-    run_in_case "$name" "${args[@]}" || return 1
-    expect_exit "$code" || { fail "case $name"; return 1; }
-    expect_output "$message" || { fail "case $name"; return 1; }
-  done
+  check_error_cases || return 1
   # The diagnostic of a library that does not load names its path.
   run_in_case missing_driver -game "$NAME" || return 1
   expect_output "LoadLibrary() failed: '$CASE/system/video/missing.so'" || return 1

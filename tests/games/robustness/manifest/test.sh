@@ -2,6 +2,8 @@
 # are read, and a manifest without any gives the documented results (no crash, no hang).
 # shellcheck source=../bad_input.sh
 source "$SOURCE/../bad_input.sh"
+# shellcheck source=../../lib/error_cases.sh
+source "$SOURCE/../../lib/error_cases.sh"
 
 ARGS=(-game "$NAME" -parameters 200,100,1048576)
 
@@ -54,31 +56,36 @@ megabyte_script_name() {
   megabyte_of s
 }
 
+nl=$'\n'
+no_script="No game script set.  Choose one from the editor."
+no_mode="Could not switch resolutions.  Try configuring${nl}Vardel to run in a window (non-fullscreen.)"
+# Manifest | exit code | message.
+ERROR_CASES=(
+  "garbage 2 8192|0|$no_script"
+  "zero_bytes 4096|0|$no_script"
+  "megabyte_of x|0|$no_script"
+  "megabyte_script_name|0|Could not load file 'scripts/sss"
+  "negative_sizes|0"
+  "huge_sizes|1|$no_mode"
+)
+
+# Negative sizes leave a runnable game, whose game() gets these parameters and must pass.
+parameters_of() {
+  [ "$1" != negative_sizes ] || echo 320,240,5
+}
+
+# The manifest becomes what the generator $1 writes.
+run_error_case() {
+  $1 >"$GAME/game.vgd"
+  rm -f "$VERDICT"
+  run_engine -game "$NAME" -parameters "$(parameters_of "$1")"
+}
+
+expect_verdict() {
+  [ -z "$(parameters_of "$1")" ] || [ "$(tail -n 1 "$VERDICT" 2>/dev/null)" == pass ] ||
+    { cat "$VERDICT" >&2; fail "game() did not pass"; }
+}
+
 check_run() {
-  local nl=$'\n'
-  local no_script="No game script set.  Choose one from the editor."
-  local no_mode="Could not switch resolutions.  Try configuring${nl}Vardel to run in a window (non-fullscreen.)"
-  # manifest | parameters of game() (a verdict is expected) | exit code | message
-  local cases=(
-    "garbage 2 8192||0|$no_script"
-    "zero_bytes 4096||0|$no_script"
-    "megabyte_of x||0|$no_script"
-    "megabyte_script_name||0|Could not load file 'scripts/sss"
-    "negative_sizes|320,240,5|0|"
-    "huge_sizes||1|$no_mode"
-  )
-  local entry manifest parameters code message
-  for entry in "${cases[@]}"; do
-    IFS="|" read -r manifest parameters code _ <<<"$entry"
-    message=${entry#*|*|*|}
-    $manifest >"$GAME/game.vgd"
-    rm -f "$VERDICT"
-    run_engine -game "$NAME" -parameters "$parameters" || return 1
-    expect_exit "$code" || { fail "manifest: $manifest"; return 1; }
-    if [ -n "$parameters" ]; then
-      [ "$(tail -n 1 "$VERDICT" 2>/dev/null)" == pass ] ||
-        { cat "$VERDICT" >&2; fail "manifest: $manifest"; return 1; }
-    fi
-    expect_output "$message" || { fail "manifest: $manifest"; return 1; }
-  done
+  check_error_cases expect_verdict
 }

@@ -3,6 +3,8 @@
 # screen (dismissed by playback.txt) after which the run ends with exit code 0.
 # shellcheck source=../bad_input.sh
 source "$SOURCE/../bad_input.sh"
+# shellcheck source=../../lib/error_cases.sh
+source "$SOURCE/../../lib/error_cases.sh"
 
 SCRIPTS="$GAME/scripts"
 
@@ -27,24 +29,23 @@ unterminated_megabyte_line() { printf 'var broken = "'; megabyte_of a; }
 only_zero_bytes() { zero_bytes 64; }
 zero_byte_first() { zero_bytes 1; cat "$SOURCE/scripts/main.js"; }
 
+nl=$'\n'
+# Main script | exit code | message.
+ERROR_CASES=(
+  "garbage_script|0|Script error in 'scripts/main.js', line: "
+  "evaluates_garbage|0|Script error in 'garbage.js', line: "
+  "unterminated_megabyte_line|0|Script error in 'scripts/main.js', line: 1${nl}${nl}"
+  "only_zero_bytes|0|Script error in '(no filename)', line: 1${nl}${nl}ReferenceError: game is not defined"
+  "zero_byte_first|0|ReferenceError: game is not defined"
+)
+
+# The game's main script becomes what the generator $1 writes.
+run_error_case() {
+  $1 >"$SCRIPTS/main.js.new"
+  mv "$SCRIPTS/main.js.new" "$SCRIPTS/main.js"
+  run_engine -game "$NAME"
+}
+
 check_run() {
-  local nl=$'\n'
-  # main script | message
-  local cases=(
-    "garbage_script|Script error in 'scripts/main.js', line: "
-    "evaluates_garbage|Script error in 'garbage.js', line: "
-    "unterminated_megabyte_line|Script error in 'scripts/main.js', line: 1${nl}${nl}"
-    "only_zero_bytes|Script error in '(no filename)', line: 1${nl}${nl}ReferenceError: game is not defined"
-    "zero_byte_first|ReferenceError: game is not defined"
-  )
-  local entry script message
-  for entry in "${cases[@]}"; do
-    script=${entry%%|*}
-    message=${entry#*|}
-    $script >"$SCRIPTS/main.js.new"
-    mv "$SCRIPTS/main.js.new" "$SCRIPTS/main.js"
-    run_engine -game "$NAME" || return 1
-    expect_exit 0 || { fail "main script: $script"; return 1; }
-    expect_output "$message" || { fail "main script: $script"; return 1; }
-  done
+  check_error_cases
 }

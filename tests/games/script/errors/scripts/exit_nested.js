@@ -1,2 +1,0 @@
-// Ends the game from inside an evaluated script.
-Vardel.exit("Goodbye from a nested script");

@@ -1,0 +1,2 @@
+// Throws to the script that evaluated it.
+throw new Error("thrown by an evaluated script");
