@@ -1,5 +1,6 @@
 #include "map/format_io.h"
 
+#include <algorithm>
 #include <climits>
 
 bool ReadString(ByteReader& in, std::string& text) {
@@ -15,6 +16,20 @@ bool WriteString(ByteWriter& out, const std::string& text) {
   out.U16(static_cast<uint16_t>(text.size()));
   out.Text(text);
   return true;
+}
+
+std::string ReadRestOfFile(IFile& file) {
+  std::string rest(std::max(file.Size() - file.Tell(), 0), '\0');
+  size_t filled = 0;
+  while (filled < rest.size()) {
+    const int count = file.Read(&rest[filled], static_cast<int>(rest.size() - filled));
+    if (count <= 0) {
+      break;
+    }
+    filled += count;
+  }
+  rest.resize(filled);
+  return rest;
 }
 
 bool WriteAllBytes(IFile& file, const std::string& bytes) {

@@ -18,6 +18,9 @@ bool ReadString(ByteReader& in, std::string& text);
 // False (and nothing written) when the text is longer than a count can say.
 bool WriteString(ByteWriter& out, const std::string& text);
 
+// The bytes from the file's current position to its end, as far as they can be read.
+std::string ReadRestOfFile(IFile& file);
+
 // Writes all of `bytes` with one call; false when the file takes fewer, or when they are
 // more than a file of the file layer can hold.
 bool WriteAllBytes(IFile& file, const std::string& bytes);

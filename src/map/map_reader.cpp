@@ -293,7 +293,7 @@ bool MapData::Load(const std::string& path, IFileSystem& fileSystem) {
     std::printf("Could not open map file: %s\n", path.c_str());
     return false;
   }
-  const std::string bytes = ReadWholeFile(*file);
+  const std::string bytes = ReadRestOfFile(*file);
   file.reset();
   ByteReader in(bytes);
   return ReadFrom(in, path, fileSystem);

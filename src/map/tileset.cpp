@@ -20,7 +20,7 @@ bool Tileset::AppendTiles(int count) {
 
 bool Tileset::Read(IFile& file) {
   const int start = file.Tell();
-  const std::string rest = ReadWholeFile(file);
+  const std::string rest = ReadRestOfFile(file);
   ByteReader in(rest);
   const bool read = ReadFrom(in);
   file.Seek(start + static_cast<int>(in.Position()));
