@@ -2,6 +2,7 @@
 // read back, and save to the same bytes again: the writer is the reader's mirror.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "map/map_data.h"
@@ -16,6 +17,11 @@ void Require(bool condition) {
 }
 
 }  // namespace
+
+// The reader's diagnostics would bury the fuzzer's own report, which goes to standard error.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  return std::freopen("/dev/null", "w", stdout) ? 0 : 1;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   InMemoryFileSystem files;
