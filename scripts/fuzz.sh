@@ -18,17 +18,22 @@ targets=(
   "config_file_fuzz 4096 $fixtures/config"
   "package_fuzz 65536 $fixtures/malformed $build/seeds/package_fuzz"
   "image_fuzz 65536 $root/tests/unit/graphics/fixtures/images $root/tests/unit/graphics/fixtures/malformed"
+  "map_fuzz 65536 $build/seeds/map_fuzz"
+  "tileset_fuzz 65536 $build/seeds/tileset_fuzz"
 )
 names=()
 for target in "${targets[@]}"; do
   names+=("${target%% *}")
 done
-ninja -C "$build" "${names[@]}" vkgpack
+ninja -C "$build" "${names[@]}" vkgpack map_fuzz_seeds
 
 # Well-formed packages made by the package writer join the hand-made damaged ones.
 mkdir -p "$build/seeds/package_fuzz"
 "$build/vkgpack" "$fixtures/config" "$build/seeds/package_fuzz/config.vkg" >/dev/null
 "$build/vkgpack" "$fixtures" "$build/seeds/package_fuzz/fixtures.vkg" >/dev/null
+# Small well-formed maps and tilesets seed the map and tileset targets.
+mkdir -p "$build/seeds/map_fuzz" "$build/seeds/tileset_fuzz"
+"$build/fuzz/map_fuzz_seeds" "$build/seeds/map_fuzz" "$build/seeds/tileset_fuzz"
 
 # The targets write their inputs to temporary files: keep those in memory where possible.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
