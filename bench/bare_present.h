@@ -61,8 +61,8 @@ BARE_AVX2 inline void CopyRowAvx2(const uint32_t* from, uint32_t* to, int count,
   } else if (factor == 2) {
     const __m256i twice = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
     for (; i + 4 <= count; i += 4) {
-      const __m256i a = _mm256_castsi128_si256(
-          _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+      const __m256i a =
+          _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 2 * i),
                           _mm256_permutevar8x32_epi32(a, twice));
     }

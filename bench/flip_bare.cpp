@@ -55,14 +55,12 @@ int main(int argc, char** argv) {
   }
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, 0, width * scale,
                                         height * scale, SDL_WINDOW_SHOWN);
-  SDL_Renderer* renderer =
-      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-  const Uint32 format =
-      window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
   SDL_Texture* small = renderer ? bare::MakeTexture(renderer, format, width, height) : nullptr;
-  SDL_Texture* large =
-      renderer && scale > 1 ? bare::MakeTexture(renderer, format, width * scale, height * scale)
-                            : nullptr;
+  SDL_Texture* large = renderer && scale > 1
+                           ? bare::MakeTexture(renderer, format, width * scale, height * scale)
+                           : nullptr;
   if (!small || (scale > 1 && !large) || SDL_BYTESPERPIXEL(format) != 4) {
     std::fprintf(stderr, "bare present: %s\n", SDL_GetError());
     return 1;
@@ -86,8 +84,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bare present: %s\n", SDL_GetError());
     return 1;
   }
-  std::printf("%.1f renderer=%s format=%s copy=%s", best, info.name,
-              SDL_GetPixelFormatName(format), bare::BestCopyRowName());
+  std::printf("%.1f renderer=%s format=%s copy=%s", best, info.name, SDL_GetPixelFormatName(format),
+              bare::BestCopyRowName());
   if (scale > 1) std::printf(" enlarged-by=%s", enlarger);
   std::printf("\n");
 

@@ -41,7 +41,7 @@ __m128i Arrange(__m128i rgba) {
 __m128i Load(const RGBA* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); }
 void Store(uint8_t* to, __m128i value) { _mm_storeu_si128(reinterpret_cast<__m128i*>(to), value); }
 
-// Returns the number of pixels done; the caller finishes the rest with the plain loop.
+// The kernels below return the number of pixels they did; the rest is left to the caller.
 template <ByteOrder order>
 int CopyRowOnce(const RGBA* from, int count, uint8_t* to) {
   int i = 0;
@@ -67,7 +67,8 @@ int CopyRowTwice(const RGBA* from, int count, uint8_t* to) {
 }
 
 // Factors of 4 and more: each pixel's run is filled with whole registers, the last one
-// overlapping the one before when the factor is no multiple of 4.
+// overlapping the one before when the factor is no multiple of 4. A factor of 3 (full screen
+// on the software renderer of some displays) is left to the plain loop.
 template <ByteOrder order>
 int CopyRowRepeated(const RGBA* from, int count, int factor, uint8_t* to) {
   if (factor < 4) return 0;
@@ -86,9 +87,12 @@ int CopyRowRepeated(const RGBA* from, int count, int factor, uint8_t* to) {
 template <ByteOrder order>
 int KernelSse2(const RGBA* from, int count, int factor, uint8_t* to) {
   switch (factor) {
-    case 1: return CopyRowOnce<order>(from, count, to);
-    case 2: return CopyRowTwice<order>(from, count, to);
-    default: return CopyRowRepeated<order>(from, count, factor, to);
+    case 1:
+      return CopyRowOnce<order>(from, count, to);
+    case 2:
+      return CopyRowTwice<order>(from, count, to);
+    default:
+      return CopyRowRepeated<order>(from, count, factor, to);
   }
 }
 
@@ -102,9 +106,9 @@ STANDARD32_AVX2 __m256i ArrangeAvx2(__m256i rgba) {
   if constexpr (order == ByteOrder::kRgbx) {
     return _mm256_or_si256(rgba, opaque);
   } else {
-    const __m256i redToBlue = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12,
-                                               15, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13,
-                                               12, 15);
+    const __m256i redToBlue =
+        _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4,
+                         7, 10, 9, 8, 11, 14, 13, 12, 15);
     return _mm256_or_si256(_mm256_shuffle_epi8(rgba, redToBlue), opaque);
   }
 }
@@ -139,22 +143,17 @@ STANDARD32_AVX2 int CopyRowTwiceAvx2(const RGBA* from, int count, uint8_t* to) {
 template <ByteOrder order>
 STANDARD32_AVX2 int KernelAvx2(const RGBA* from, int count, int factor, uint8_t* to) {
   switch (factor) {
-    case 1: return CopyRowOnceAvx2<order>(from, count, to);
-    case 2: return CopyRowTwiceAvx2<order>(from, count, to);
-    default: return 0;
+    case 1:
+      return CopyRowOnceAvx2<order>(from, count, to);
+    case 2:
+      return CopyRowTwiceAvx2<order>(from, count, to);
+    default:
+      return 0;
   }
 }
 
-// Runs the first kernel, then the second on what it left, then the plain loop on the rest.
-template <int (*first)(const RGBA*, int, int, uint8_t*),
-          int (*second)(const RGBA*, int, int, uint8_t*)>
-void RunKernels(ByteOrder order, const RGBA* from, int count, int factor, uint8_t* to) {
-  int done = first(from, count, factor, to);
-  done += second(from + done, count - done, factor, to + size_t(done) * factor * 4);
-  CopyRowPlain(order, from + done, count - done, factor, to + size_t(done) * factor * 4);
-}
-
-int NoKernel(const RGBA*, int, int, uint8_t*) { return 0; }
+// Where the pixels after the first `done` go.
+uint8_t* After(uint8_t* to, int done, int factor) { return to + size_t(done) * factor * 4; }
 
 }  // namespace
 
@@ -181,26 +180,21 @@ void CopyRowPlain(ByteOrder order, const RGBA* from, int count, int factor, uint
 }
 
 void CopyRowSse2(ByteOrder order, const RGBA* from, int count, int factor, uint8_t* to) {
-  if (order == ByteOrder::kRgbx) {
-    RunKernels<KernelSse2<ByteOrder::kRgbx>, NoKernel>(order, from, count, factor, to);
-  } else {
-    RunKernels<KernelSse2<ByteOrder::kBgrx>, NoKernel>(order, from, count, factor, to);
-  }
+  const int done = order == ByteOrder::kRgbx
+                       ? KernelSse2<ByteOrder::kRgbx>(from, count, factor, to)
+                       : KernelSse2<ByteOrder::kBgrx>(from, count, factor, to);
+  CopyRowPlain(order, from + done, count - done, factor, After(to, done, factor));
 }
 
+// What the AVX2 steps leave, the SSE2 ones finish.
 void CopyRowAvx2(ByteOrder order, const RGBA* from, int count, int factor, uint8_t* to) {
-  if (order == ByteOrder::kRgbx) {
-    RunKernels<KernelAvx2<ByteOrder::kRgbx>, KernelSse2<ByteOrder::kRgbx>>(order, from, count,
-                                                                              factor, to);
-  } else {
-    RunKernels<KernelAvx2<ByteOrder::kBgrx>, KernelSse2<ByteOrder::kBgrx>>(order, from, count,
-                                                                              factor, to);
-  }
+  const int done = order == ByteOrder::kRgbx
+                       ? KernelAvx2<ByteOrder::kRgbx>(from, count, factor, to)
+                       : KernelAvx2<ByteOrder::kBgrx>(from, count, factor, to);
+  CopyRowSse2(order, from + done, count - done, factor, After(to, done, factor));
 }
 
-CopyRowKernel BestCopyRowKernel() {
-  return pixels::CpuHasAvx2() ? CopyRowAvx2 : CopyRowSse2;
-}
+CopyRowKernel BestCopyRowKernel() { return pixels::CpuHasAvx2() ? CopyRowAvx2 : CopyRowSse2; }
 
 bool CopyFrame(const RGBA* pixels, int width, int height, Uint32 format, int factor, void* to,
                int pitch) {
@@ -211,8 +205,7 @@ bool CopyFrame(const RGBA* pixels, int width, int height, Uint32 format, int fac
     return factor == 1 && SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XBGR8888, pixels,
                                             width * int(sizeof(RGBA)), format, out, pitch) == 0;
   }
-  // Each row of the enlarged frame is made afresh from its source row, which stays in the
-  // cache: cheaper than copying the row made before.
+  // Each row of the enlarged frame is made afresh from its source row, still in the cache.
   static const CopyRowKernel copyRow = BestCopyRowKernel();
   for (int row = 0; row < height * factor; ++row) {
     copyRow(*order, pixels + size_t(row / factor) * width, width, factor,

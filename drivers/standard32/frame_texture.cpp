@@ -14,8 +14,8 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, Uint32 format, int width, int h
 
 }  // namespace
 
-bool CFrameTexture::Create(SDL_Renderer* renderer, Uint32 wantedFormat, int newWidth,
-                           int newHeight, int wantedFactor, bool linearFilter) {
+bool CFrameTexture::Create(SDL_Renderer* renderer, Uint32 wantedFormat, int newWidth, int newHeight,
+                           int wantedFactor, bool linearFilter) {
   const bool canEnlarge = ByteOrderOf(wantedFormat).has_value() && wantedFactor > 1 &&
                           newWidth <= kMaxWindowSide / wantedFactor &&
                           newHeight <= kMaxWindowSide / wantedFactor;
@@ -24,14 +24,13 @@ bool CFrameTexture::Create(SDL_Renderer* renderer, Uint32 wantedFormat, int newW
     Uint32 format;
     int factor;
   };
-  const Choice choices[] = {{wantedFormat, canEnlarge ? wantedFactor : 1},
-                            {wantedFormat, 1},
-                            {kFallbackFormat, 1}};
+  const Choice choices[] = {
+      {wantedFormat, canEnlarge ? wantedFactor : 1}, {wantedFormat, 1}, {kFallbackFormat, 1}};
   TexturePtr newTexture;
   Choice chosen{};
   for (const Choice& choice : choices) {
-    newTexture.reset(MakeTexture(renderer, choice.format, newWidth * choice.factor,
-                                 newHeight * choice.factor));
+    newTexture.reset(
+        MakeTexture(renderer, choice.format, newWidth * choice.factor, newHeight * choice.factor));
     chosen = choice;
     if (newTexture) break;
   }

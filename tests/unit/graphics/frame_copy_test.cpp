@@ -2,6 +2,8 @@
 // SDL's own mapping gives for the texture's format, made opaque; every vector kernel writes
 // exactly the plain loop's bytes, whatever the width, factor and alignment, and nothing past
 // the row.
+#include "standard32/frame_copy.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "graphics/pixels/blend_kernels.h"
-#include "standard32/frame_copy.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ namespace {
 std::vector<RGBA> Pattern(int count) {
   std::vector<RGBA> pixels(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
-    pixels[size_t(i)] = MakeRGBA((i * 37 + 11) & 255, (i * 59 + 101) & 255, (i * 83 + 7) & 255,
-                                 (i * 97) & 255);
+    pixels[size_t(i)] =
+        MakeRGBA((i * 37 + 11) & 255, (i * 59 + 101) & 255, (i * 83 + 7) & 255, (i * 97) & 255);
   }
   return pixels;
 }
@@ -49,8 +50,8 @@ const FormatCase kFormats[] = {
 };
 
 // Expects `count` pixels at `bytes` to be `source` as SDL maps it to `format`, opaque.
-void ExpectMapped(Uint32 format, const RGBA* source, int count, const uint8_t* bytes,
-                  int step, const char* name) {
+void ExpectMapped(Uint32 format, const RGBA* source, int count, const uint8_t* bytes, int step,
+                  const char* name) {
   SDL_PixelFormat* mapping = SDL_AllocFormat(format);
   ASSERT_NE(mapping, nullptr) << name;
   const uint32_t used = mapping->Rmask | mapping->Gmask | mapping->Bmask | mapping->Amask;
@@ -118,9 +119,9 @@ TEST(FrameCopyTest, KernelsWriteThePlainBytesAndNothingPastTheRow) {
           std::vector<uint8_t> actual = expected;
           CopyRowPlain(order, from, width, factor, expected.data() + 4);
           kernel.copy(order, from, width, factor, actual.data() + 4);
-          ASSERT_EQ(actual, expected) << kernel.name << ", "
-                                      << (order == ByteOrder::kRgbx ? "RGBX" : "BGRX")
-                                      << ", width " << width << ", factor " << factor;
+          ASSERT_EQ(actual, expected)
+              << kernel.name << ", " << (order == ByteOrder::kRgbx ? "RGBX" : "BGRX") << ", width "
+              << width << ", factor " << factor;
         }
       }
     }
@@ -152,16 +153,14 @@ TEST(FrameCopyTest, OtherFormatsGoThroughSdlOpaqueAndAreNotEnlarged) {
     const int bytesPerPixel = SDL_BYTESPERPIXEL(c.format);
     const int pitch = kWidth * bytesPerPixel + 8;
     std::vector<uint8_t> texture(size_t(pitch) * kHeight);
-    ASSERT_TRUE(
-        CopyFrame(frame.data(), kWidth, kHeight, c.format, 1, texture.data(), pitch))
+    ASSERT_TRUE(CopyFrame(frame.data(), kWidth, kHeight, c.format, 1, texture.data(), pitch))
         << c.name << ": " << SDL_GetError();
     for (int row = 0; row < kHeight; ++row) {
       ExpectMapped(c.format, frame.data() + row * kWidth, kWidth,
                    texture.data() + size_t(row) * pitch, bytesPerPixel, c.name);
     }
     std::vector<uint8_t> enlarged(size_t(pitch) * 4 * kHeight * 2);
-    EXPECT_FALSE(CopyFrame(frame.data(), kWidth, kHeight, c.format, 2, enlarged.data(),
-                           pitch * 2))
+    EXPECT_FALSE(CopyFrame(frame.data(), kWidth, kHeight, c.format, 2, enlarged.data(), pitch * 2))
         << c.name << ": SDL's conversion cannot enlarge";
   }
 }
