@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_present.h"
 #include "graphics/pixels/raster.h"
 #include "graphics/video_driver_api.h"
 
@@ -295,36 +296,36 @@ void BenchFill(const Driver& driver, Buffer& screen, SDL_Renderer* blender, int 
            opaque ? Goal{"pixman", 0.8} : Goal{"pixman", 1.0});
 }
 
-// The driver's FlipScreen against the bare upload and present of the same frame through a
-// renderer and streaming texture of the same kind on a second window.
+// The driver's FlipScreen against the bare present (bare_present.h) of a frame of the same
+// size on a second window of the same size: SDL's software renderer, a texture in the
+// window's format, the frame copied in with a vector loop.
 void BenchFlip(const Driver& driver, SDL_Window* driverWindow) {
-  SDL_Window* window =
-      SDL_CreateWindow("bare", 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_HIDDEN);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  SDL_Texture* texture =
-      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                   kScreenWidth, kScreenHeight)
-               : nullptr;
-  if (!texture) {
-    std::fprintf(stderr, "bare renderer: %s\n", SDL_GetError());
-    return;
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_RendererInfo info;
-  SDL_GetRendererInfo(renderer, &info);
   int w = 0, h = 0;
   SDL_GetWindowSize(driverWindow, &w, &h);
-  std::printf("flip: renderer \"%s\", driver window %dx%d\n", info.name, w, h);
-  const std::vector<RGBA> frame = Opaque(kScreenWidth, kScreenHeight);
-  const auto rounds =
-      TimeRounds([&] { driver.FlipScreen(); },
-                 [&] {
-                   SDL_UpdateTexture(texture, nullptr, frame.data(), kScreenWidth * 4);
-                   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-                   SDL_RenderPresent(renderer);
-                 });
+  // The software renderer draws straight onto the window's surface.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Window* window = SDL_CreateWindow("bare", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* renderer =
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  const Uint32 format =
+      window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+  SDL_Texture* texture =
+      renderer ? bare::MakeTexture(renderer, format, kScreenWidth, kScreenHeight) : nullptr;
+  if (!texture || SDL_BYTESPERPIXEL(format) != 4) {
+    std::fprintf(stderr, "bare present: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(renderer, &info);
+  std::printf("flip: bare = renderer \"%s\", texture %s (the window's), %s copy loop; "
+              "driver window %dx%d\n",
+              info.name, SDL_GetPixelFormatName(format), bare::BestCopyRowName(), w, h);
+  const std::vector<uint32_t> frame = bare::MakeFrame(kScreenWidth, kScreenHeight);
+  const bare::Present present{renderer, texture, bare::BestCopyRow(), 1};
+  const auto rounds = TimeRounds([&] { driver.FlipScreen(); },
+                                 [&] { present(frame, kScreenWidth, kScreenHeight); });
   PrintRow("FlipScreen " + SizeText(kScreenWidth, kScreenHeight),
-           double(kScreenWidth) * kScreenHeight, rounds, {"bare"}, {"bare", 1 / 1.5});
+           double(kScreenWidth) * kScreenHeight, rounds, {"bare"}, {"bare", 1 / 1.3});
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

@@ -67,18 +67,21 @@ bool CDisplay::Open(SDL_Window* newWindow, int newWidth, int newHeight,
   // recreate the window, which would lose a size set before.
   RendererPtr newRenderer(SDL_CreateRenderer(newWindow, -1, RendererFlags()));
   if (!newRenderer) return false;
-  TexturePtr newTexture(SDL_CreateTexture(newRenderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                          SDL_TEXTUREACCESS_STREAMING, newWidth, newHeight));
-  if (!newTexture) return false;
-  // The back buffer's alpha is not meant to show: blits may leave it below 255.
-  SDL_SetTextureBlendMode(newTexture.get(), SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(newTexture.get(),
-                          settings.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  // A texture in the window's format is presented without a conversion.
+  const Uint32 newFormat = SDL_GetWindowPixelFormat(newWindow);
+  if (!frame.Create(newRenderer.get(), newFormat, newWidth, newHeight, 1,
+                    settings.linearFilter)) {
+    return false;
+  }
   // The logical size makes SDL scale the frame and report mouse positions in screen pixels.
   if (SDL_RenderSetLogicalSize(newRenderer.get(), newWidth, newHeight) != 0 ||
       SDL_RenderSetIntegerScale(newRenderer.get(), SDL_TRUE) != 0) {
+    frame.Release();
     return false;
   }
+  SDL_RendererInfo info;
+  const bool software = SDL_GetRendererInfo(newRenderer.get(), &info) == 0 &&
+                        (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   const int factor = ChooseScaleFactor(newWindow, newWidth, newHeight, settings.scale);
   windowWidth = newWidth * factor;
   windowHeight = newHeight * factor;
@@ -88,7 +91,10 @@ bool CDisplay::Open(SDL_Window* newWindow, int newWidth, int newHeight,
   }
   window = newWindow;
   renderer = std::move(newRenderer);
-  texture = std::move(newTexture);
+  windowFormat = newFormat;
+  copyEnlarges = software && !settings.linearFilter;
+  linearFilter = settings.linearFilter;
+  askedFactor = 1;
   width = newWidth;
   height = newHeight;
   if (!ApplyFullScreen(fullScreen)) {
@@ -99,7 +105,7 @@ bool CDisplay::Open(SDL_Window* newWindow, int newWidth, int newHeight,
 }
 
 void CDisplay::Close() {
-  texture.reset();
+  frame.Release();
   renderer.reset();
   window = nullptr;
   width = height = windowWidth = windowHeight = 0;
@@ -107,11 +113,31 @@ void CDisplay::Close() {
 
 void CDisplay::Present(const RGBA* pixels) {
   if (!IsOpen()) return;
-  SDL_UpdateTexture(texture.get(), nullptr, pixels, width * int(sizeof(RGBA)));
+  const Placement placement = GetPlacement();
+  if (copyEnlarges) MatchTextureFactor(placement.factor);
+  if (!frame.Fill(pixels)) return;
   // The bars around a letterboxed frame are not redrawn by the copy.
-  SDL_RenderClear(renderer.get());
-  SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+  if (!placement.fillsOutput) SDL_RenderClear(renderer.get());
+  SDL_RenderCopy(renderer.get(), frame.Get(), nullptr, nullptr);
   SDL_RenderPresent(renderer.get());
+}
+
+CDisplay::Placement CDisplay::GetPlacement() const {
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer.get(), &scaleX, &scaleY);
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight);
+  const int factor = std::max(1, int(scaleX));
+  const bool whole = scaleX == float(factor) && scaleY == float(factor);
+  return {factor, whole && outputWidth == width * factor && outputHeight == height * factor};
+}
+
+// A texture that cannot be made at the factor stays as it is (the renderer scales it), and
+// is not asked for again until the factor changes.
+void CDisplay::MatchTextureFactor(int factor) {
+  if (factor == askedFactor) return;
+  askedFactor = factor;
+  frame.Create(renderer.get(), windowFormat, width, height, factor, linearFilter);
 }
 
 bool CDisplay::ToggleFullScreen() {

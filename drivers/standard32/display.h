@@ -1,21 +1,18 @@
 #pragma once
-// The driver's view of the engine's window: a renderer and one streaming texture of the
-// screen size, presented scaled by a whole factor (letterboxed in full screen).
+// The driver's view of the engine's window: a renderer and the streaming texture of the
+// frame, presented scaled by a whole factor (letterboxed in full screen).
 #include <SDL.h>
 
 #include <memory>
 
 #include "driver_settings.h"
+#include "frame_texture.h"
 #include "graphics/pixels/rgba.h"
 
 struct RendererDestroyer {
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 };
-struct TextureDestroyer {
-  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
 using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDestroyer>;
-using TexturePtr = std::unique_ptr<SDL_Texture, TextureDestroyer>;
 
 // A screen or window side beyond this is no display's, and keeps side x factor far from
 // overflow.
@@ -28,9 +25,9 @@ public:
   // the state F10 left. False (and nothing held) when SDL refuses.
   bool Open(SDL_Window* window, int width, int height, const DriverSettings& settings);
   void Close();  // the window stays: it belongs to the engine
-  bool IsOpen() const { return texture != nullptr; }
+  bool IsOpen() const { return renderer != nullptr; }
 
-  // Uploads width x height pixels and shows them.
+  // Copies width x height pixels into the texture and shows them.
   void Present(const RGBA* pixels);
 
   // Desktop full screen and back; false only when SDL fails. With no mode open there is
@@ -38,11 +35,25 @@ public:
   bool ToggleFullScreen();
 
 private:
+  // How the renderer places the frame on the window now.
+  struct Placement {
+    int factor;        // the whole factor frames are scaled by
+    bool fillsOutput;  // no bars around the frame
+  };
+
   bool ApplyFullScreen(bool on);
+  Placement GetPlacement() const;
+  void MatchTextureFactor(int factor);
 
   SDL_Window* window = nullptr;
   RendererPtr renderer;
-  TexturePtr texture;
+  CFrameTexture frame;
+  Uint32 windowFormat = SDL_PIXELFORMAT_UNKNOWN;
+  // The software renderer enlarges frames faster when the copy into the texture does it; a
+  // hardware one does it for free. The linear filter is always the renderer's.
+  bool copyEnlarges = false;
+  bool linearFilter = false;
+  int askedFactor = 1;  // the factor the texture was last made for
   int width = 0, height = 0;
   int windowWidth = 0, windowHeight = 0;  // the scaled size out of full screen
   bool started = false;

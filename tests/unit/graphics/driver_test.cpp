@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -480,6 +482,114 @@ TEST_F(DriverTest, FullScreenToggledTwiceReturnsToTheWindow) {
   EXPECT_EQ(w, kWidth);
   EXPECT_EQ(h, kHeight);
   ExpectScreen(background, "the back buffer after full screen and back");
+}
+
+// The window's pixels as RGBA (the software renderer that the driver uses headless draws on
+// the window's own surface); `width` and `height` are set to the window surface's size.
+std::vector<RGBA> ShownPixels(SDL_Window* window, int* width, int* height) {
+  SDL_Surface* shown = SDL_GetWindowSurface(window);
+  SDL_Surface* rgba =
+      shown ? SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (!rgba) return {};
+  *width = rgba->w;
+  *height = rgba->h;
+  std::vector<RGBA> pixels(size_t(rgba->w) * rgba->h);
+  for (int y = 0; y < rgba->h; ++y) {
+    const uint8_t* row = static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
+    std::memcpy(&pixels[size_t(y) * rgba->w], row, size_t(rgba->w) * sizeof(RGBA));
+  }
+  SDL_FreeSurface(rgba);
+  return pixels;
+}
+
+// Expects the window to show `frame` (w x h) opaque, each pixel as a square of the largest
+// whole factor that fits, centred, with black bars around it.
+void ExpectShown(SDL_Window* window, const std::vector<RGBA>& frame, int w, int h,
+                 const std::string& what) {
+  int shownWidth = 0, shownHeight = 0;
+  const std::vector<RGBA> shown = ShownPixels(window, &shownWidth, &shownHeight);
+  ASSERT_FALSE(shown.empty()) << what << ": " << SDL_GetError();
+  const int factor = std::min(shownWidth / w, shownHeight / h);
+  const int left = (shownWidth - w * factor) / 2, top = (shownHeight - h * factor) / 2;
+  int differing = 0;
+  for (int y = 0; y < shownHeight; ++y) {
+    for (int x = 0; x < shownWidth; ++x) {
+      const int frameX = (x - left) / factor, frameY = (y - top) / factor;
+      const bool inFrame = x >= left && y >= top && frameX < w && frameY < h;
+      RGBA expected = inFrame ? frame[size_t(frameY) * w + frameX] : MakeRGBA(0, 0, 0);
+      expected.alpha = 255;
+      const RGBA actual = shown[size_t(y) * shownWidth + x];
+      if (actual != expected && differing++ == 0) {
+        ADD_FAILURE() << what << ": first difference at (" << x << ", " << y << ") of "
+                      << shownWidth << " x " << shownHeight << ": "
+                      << ::testing::PrintToString(actual) << " instead of "
+                      << ::testing::PrintToString(expected);
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0) << what;
+}
+
+TEST_F(DriverTest, FlipShowsTheBackBufferOpaqueAndScaled) {
+  struct Case {
+    const char* name;
+    const char* settings;
+    int width, height;
+  };
+  // Factors 2, 3 and 5 take the copy's three ways of enlarging, and odd sizes its tails.
+  const Case cases[] = {
+      {"scale_1", "[Video]\nScale=1\n", kWidth, kHeight},
+      {"scale_2", "[Video]\nScale=2\n", kWidth, kHeight},
+      {"scale_2_odd", "[Video]\nScale=2\n", 37, 5},
+      {"scale_3", "[Video]\nScale=3\n", kWidth, kHeight},
+      {"scale_5", "[Video]\nScale=5\n", 21, kHeight},
+  };
+  for (const Case& c : cases) {
+    RestartWith(c.settings);
+    ASSERT_TRUE(driver.InitVideoDriver(window, c.width, c.height)) << c.name;
+    const std::vector<RGBA> frame = Pattern(c.width, c.height, 9);
+    driver.DirectBlit(0, 0, c.width, c.height, frame.data(), REPLACE);
+    driver.FlipScreen();
+    ExpectShown(window, frame, c.width, c.height, c.name);
+  }
+}
+
+TEST_F(DriverTest, LetterboxBarsAreClearedInFullScreen) {
+  RestartWith("[Video]\nFullScreen=1\n");
+  FillScreen(std::vector<RGBA>(size_t(kWidth) * kHeight, MakeRGBA(255, 255, 255)));
+  driver.FlipScreen();
+  // A width that does not divide the offscreen display's leaves bars where white was shown.
+  constexpr int kNarrowWidth = 60;
+  ASSERT_TRUE(driver.InitVideoDriver(window, kNarrowWidth, kHeight));
+  int shownWidth = 0, shownHeight = 0;
+  ShownPixels(window, &shownWidth, &shownHeight);
+  ASSERT_NE(shownWidth % kNarrowWidth, 0) << "no bars on a display " << shownWidth << " wide";
+  const std::vector<RGBA> frame = Pattern(kNarrowWidth, kHeight, 9);
+  driver.DirectBlit(0, 0, kNarrowWidth, kHeight, frame.data(), REPLACE);
+  driver.FlipScreen();
+  ExpectShown(window, frame, kNarrowWidth, kHeight, "letterboxed");
+}
+
+TEST_F(DriverTest, FlipFollowsTheScaleThroughFullScreenAndBack) {
+  RestartWith("[Video]\nScale=2\n");
+  const std::vector<RGBA> frame = Pattern(kWidth, kHeight, 4);
+  FillScreen(frame);
+  driver.FlipScreen();
+  ExpectShown(window, frame, kWidth, kHeight, "in the window");
+  ASSERT_TRUE(driver.ToggleFullScreen());
+  driver.FlipScreen();
+  ExpectShown(window, frame, kWidth, kHeight, "in full screen");
+  ASSERT_TRUE(driver.ToggleFullScreen());
+  driver.FlipScreen();
+  ExpectShown(window, frame, kWidth, kHeight, "back in the window");
+}
+
+TEST_F(DriverTest, LinearFilterShowsAnEvenFrameUnchanged) {
+  RestartWith("[Video]\nScale=2\nFilter=linear\n");
+  const std::vector<RGBA> frame(size_t(kWidth) * kHeight, MakeRGBA(40, 120, 200, 17));
+  FillScreen(frame);
+  driver.FlipScreen();
+  ExpectShown(window, frame, kWidth, kHeight, "linear filter");
 }
 
 TEST_F(DriverTest, ModeSwitchMakesAFreshScreen) {
