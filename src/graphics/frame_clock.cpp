@@ -1,5 +1,6 @@
 #include "graphics/frame_clock.h"
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -7,19 +8,17 @@ namespace {
 constexpr long long kFrameUnits = 1000;
 // However late the frames are, at most this many in a row go unpresented.
 constexpr int kMaxSkippedFrames = 20;
-// The one long sleep of a wait ends this many milliseconds before the frame's time, so that
-// a sleep that oversleeps a little still ends in time.
+// The long sleep of a wait ends this many milliseconds before the frame's time, so that a
+// sleep that oversleeps still ends in time for the short, exact one that follows.
 constexpr long long kSleepMarginMilliseconds = 2;
-// The short sleeps that follow it, until the clock shows the frame's millisecond.
-constexpr std::chrono::microseconds kFinalStep{200};
 
 class SystemTimer final : public FrameTimer {
 public:
   long long NowMilliseconds() override {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
   }
-  void Sleep(std::chrono::microseconds duration) override {
-    std::this_thread::sleep_for(duration);
+  void SleepUntil(long long millisecond) override {
+    std::this_thread::sleep_until(start + std::chrono::milliseconds(millisecond));
   }
 
 private:
@@ -58,16 +57,12 @@ void FrameClock::EndFrame(const std::function<void()>& present) {
 }
 
 // Waits until the first millisecond whose count times the rate reaches the deadline: one
-// sleep to shortly before it, then short ones until the clock shows it. The wait costs a few
-// wake-ups per frame and ends within a fraction of a millisecond of the frame's time.
+// sleep to shortly before it, then one to the millisecond itself. Two wake-ups per frame,
+// and the wait ends within the host's timer precision of the frame's time.
 void FrameClock::WaitForDeadline() {
   const long long due = (deadline + rate - 1) / rate;
-  for (long long now = timer.NowMilliseconds(); now < due; now = timer.NowMilliseconds()) {
-    const long long left = due - now;
-    if (left > kSleepMarginMilliseconds) {
-      timer.Sleep(std::chrono::milliseconds(left - kSleepMarginMilliseconds));
-    } else {
-      timer.Sleep(kFinalStep);
-    }
+  if (timer.NowMilliseconds() < due - kSleepMarginMilliseconds) {
+    timer.SleepUntil(due - kSleepMarginMilliseconds);
   }
+  while (timer.NowMilliseconds() < due) timer.SleepUntil(due);
 }

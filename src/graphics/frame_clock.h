@@ -3,7 +3,6 @@
 // error screen and the map engine. With a rate, a frame lasts 1000 deadline units, the
 // deadline counting milliseconds times the rate. A frame that ends early waits for its time;
 // a late one leaves the next frame undrawn and unpresented, but never more than 20 in a row.
-#include <chrono>
 #include <functional>
 
 // The time source of a frame clock: a monotonic millisecond count and a way to sleep.
@@ -11,7 +10,8 @@ class FrameTimer {
 public:
   virtual ~FrameTimer() = default;
   virtual long long NowMilliseconds() = 0;
-  virtual void Sleep(std::chrono::microseconds duration) = 0;
+  // Sleeps until the count reaches `millisecond`, or a little after.
+  virtual void SleepUntil(long long millisecond) = 0;
 };
 
 // The host's monotonic clock, counted from the process's start, and its sleep.

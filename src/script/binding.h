@@ -106,8 +106,8 @@ JSObject* DefineStaticObject(JSContext* cx, JS::HandleObject parent, const char*
                              const JSClass* cls = nullptr);
 
 // One native call. Construction fetches the engine and its run context and clears
-// gcAllowed; destruction sets it again. Every argument helper returns false once it has reported, and the native returns
-// that false.
+// gcAllowed; destruction sets it again. Every argument helper returns false once it has
+// reported, and the native returns that false.
 class NativeCall {
 public:
   NativeCall(JSContext* cx, unsigned argc, JS::Value* vp, const char* name);

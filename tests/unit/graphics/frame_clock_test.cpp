@@ -2,6 +2,7 @@
 // when a wait ends, and how it waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,18 +10,20 @@
 
 namespace {
 
-// Time passes only when the clock sleeps or the test moves it.
+// Time passes only when the clock sleeps or the test moves it. A sleep ends `lateness`
+// microseconds after the moment it was asked to end at, as the host's sleeps do.
 class FakeTimer : public FrameTimer {
 public:
   long long NowMilliseconds() override { return microseconds / 1000; }
-  void Sleep(std::chrono::microseconds duration) override {
-    sleeps.push_back(duration.count());
-    microseconds += duration.count();
+  void SleepUntil(long long millisecond) override {
+    sleeps.push_back(millisecond);
+    microseconds = std::max(microseconds, millisecond * 1000 + lateness);
   }
   void Advance(long long milliseconds) { microseconds += milliseconds * 1000; }
 
   long long microseconds = 1000000;  // the process has run for a second
-  std::vector<long long> sleeps;     // microseconds each
+  long long lateness = 60;
+  std::vector<long long> sleeps;     // the millisecond each sleep was to end at
 };
 
 class FrameClockTest : public ::testing::Test {
@@ -58,21 +61,26 @@ TEST_F(FrameClockTest, AnEarlyFrameWaitsForItsTime) {
   const long long start = timer.microseconds;
   EXPECT_EQ(Frame(5), "Pd");
   EXPECT_GE(timer.microseconds, start + 20000);
-  EXPECT_LT(timer.microseconds, start + 20000 + 200);
+  EXPECT_LT(timer.microseconds, start + 20000 + 100);
   EXPECT_EQ(Frame(0), "Pd");
   EXPECT_GE(timer.microseconds, start + 40000);
-  EXPECT_LT(timer.microseconds, start + 40000 + 200);
+  EXPECT_LT(timer.microseconds, start + 40000 + 100);
 }
 
-// One long sleep to two milliseconds before the frame's time, then short ones: a handful of
-// wake-ups per frame, not one per millisecond.
-TEST_F(FrameClockTest, AWaitSleepsOnceThenInShortSteps) {
-  clock.SetRate(10);
+// One long sleep to two milliseconds before the frame's time, then one to the time itself:
+// two wake-ups per frame, not one per millisecond. A frame with less than that margin left
+// sleeps only the short one, and a sleep that oversleeps the margin is not followed by one.
+TEST_F(FrameClockTest, AWaitIsALongSleepThenAnExactOne) {
+  clock.SetRate(10);  // frames due at 1100, 1200 ms ...
   Frame(0);
-  ASSERT_FALSE(timer.sleeps.empty());
-  EXPECT_EQ(timer.sleeps.front(), 98000);
-  EXPECT_LE(timer.sleeps.size(), 1u + 2000 / 200);
-  for (size_t i = 1; i < timer.sleeps.size(); ++i) EXPECT_EQ(timer.sleeps[i], 200);
+  EXPECT_EQ(timer.sleeps, (std::vector<long long>{1098, 1100}));
+  timer.sleeps.clear();
+  Frame(99);  // ends at 1199 ms
+  EXPECT_EQ(timer.sleeps, (std::vector<long long>{1200}));
+  timer.sleeps.clear();
+  timer.lateness = 2500;
+  Frame(0);
+  EXPECT_EQ(timer.sleeps, (std::vector<long long>{1298}));
 }
 
 // A late frame is presented but the next one is neither drawn nor presented; the one after a
@@ -105,7 +113,7 @@ TEST_F(FrameClockTest, WritingTheRateStartsAfresh) {
   const long long start = timer.microseconds;
   EXPECT_EQ(Frame(0), "Pd");
   EXPECT_GE(timer.microseconds, start + 40000);
-  EXPECT_LT(timer.microseconds, start + 40000 + 200);
+  EXPECT_LT(timer.microseconds, start + 40000 + 100);
   clock.SetRate(0);
   EXPECT_EQ(Frame(100), "Pd");
 }
