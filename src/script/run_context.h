@@ -17,6 +17,7 @@ class IImageServices;  // graphics/image_services.h
 class FrameClock;      // graphics/frame_clock.h
 class CMapEngine;      // the map engine
 
+// The shell fills in every service; a test fills in those its natives use.
 struct RunContext {
   IScriptLoader* scripts = nullptr;
   ICompiledScripts* compiledScripts = nullptr;
