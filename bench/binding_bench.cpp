@@ -13,7 +13,9 @@
 #include <js/PropertyAndElement.h>
 
 #include "script/binding.h"
+#include "script/run_context.h"
 #include "script/script_engine.h"
+#include "shell/script_registrations.h"
 
 namespace {
 
@@ -106,8 +108,9 @@ public:
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // The loops need no engine services, so there is no IEngine.
-  auto scriptEngine = std::make_unique<CScriptEngine>(nullptr);
+  // The loops need no engine services, so the run context offers none.
+  RunContext run;
+  auto scriptEngine = std::make_unique<CScriptEngine>(run, EngineScriptRegistrations());
   engine = scriptEngine.get();
   if (!SetUpEngine()) {
     fprintf(stderr, "binding_bench: setup failed: %s\n", engine->GetLastError().c_str());

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "graphics/graphics_registrations.h"
 #include "script/binding.h"
-#include "script/registrations.h"
 
 namespace {
 

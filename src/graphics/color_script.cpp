@@ -6,8 +6,8 @@
 #include <js/PropertyAndElement.h>
 #include <js/PropertySpec.h>
 
+#include "graphics/graphics_registrations.h"
 #include "script/binding.h"
-#include "script/registrations.h"
 
 namespace {
 

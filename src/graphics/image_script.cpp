@@ -9,12 +9,13 @@
 #include <js/PropertyAndElement.h>
 #include <js/PropertySpec.h>
 
+#include "graphics/graphics_registrations.h"
+#include "graphics/image_services.h"
 #include "graphics/surface.h"
 #include "graphics/surface_script.h"
 #include "graphics/video.h"
 #include "script/binding.h"
-#include "script/registrations.h"
-#include "shell/engine.h"
+#include "script/run_context.h"
 
 namespace {
 
@@ -67,12 +68,12 @@ const JSPropertySpec kImageProperties[] = {
 bool ConstructSystemImage(NativeCall& call) {
   int identifier;
   if (!call.Int(0, identifier)) return false;
-  IEngine* engine = call.Engine();
+  IImageServices* images = call.run.images;
   VideoImage image = nullptr;
   switch (identifier) {
-    case kSystemArrow: image = engine->GetSystemArrow(); break;
-    case kSystemUpArrow: image = engine->GetSystemUpArrow(); break;
-    case kSystemDownArrow: image = engine->GetSystemDownArrow(); break;
+    case kSystemArrow: image = images->GetSystemArrow(); break;
+    case kSystemUpArrow: image = images->GetSystemUpArrow(); break;
+    case kSystemDownArrow: image = images->GetSystemDownArrow(); break;
     default:
       return call.FailF("Image constructor failed - unknown identifier: %d", identifier);
   }
@@ -87,7 +88,7 @@ bool ConstructLoadedImage(NativeCall& call) {
   if (!IsValidPath(fileName)) {
     return call.FailF("Image constructor failed - invalid filename: '%s'", fileName.c_str());
   }
-  VideoImage image = call.Engine()->LoadImage(fileName);
+  VideoImage image = call.run.images->LoadImage(fileName);
   if (!image) {
     return call.FailF("Image constructor failed to load image '%s'", fileName.c_str());
   }

@@ -3,14 +3,16 @@
 #include <memory>
 #include <utility>
 
+#include "graphics/frame_clock.h"
 #include "graphics/image_script.h"
 #include "graphics/primitive_args.h"
 #include "graphics/screen_script.h"
 #include "graphics/surface.h"
 #include "graphics/surface_script.h"
 #include "graphics/video.h"
+#include "host/main_window.h"
 #include "script/binding.h"
-#include "script/script_engine.h"
+#include "script/run_context.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ void Draw(const BlitSource& source, BlitPlacement& placement, int blendMode) {
 
 bool RunBlit(NativeCall& call, const BlitKind& kind) {
   if (!call.Require(kind.argumentCount)) return false;
-  if (!call.script->frameRate.render) return call.Done();
+  if (!call.run.frameClock->IsDrawing()) return call.Done();
   BlitSource source;
   BlitPlacement placement;
   int blendMode = BLEND;

@@ -2,11 +2,12 @@
 // primitive_args.h with the video driver as the drawing target.
 #include <vector>
 
+#include "graphics/frame_clock.h"
 #include "graphics/primitive_args.h"
 #include "graphics/screen_script.h"
 #include "graphics/video.h"
 #include "script/binding.h"
-#include "script/script_engine.h"
+#include "script/run_context.h"
 
 namespace {
 
@@ -25,13 +26,13 @@ private:
   std::vector<Point*> pointers;
 };
 
-// The screen as a drawing target: draws through the driver, and nothing while the
-// frame-rate limiter skips the frame.
+// The screen as a drawing target: draws through the driver, and nothing while the frame
+// clock skips the frame.
 class ScreenTarget : public IDrawingTarget {
 public:
-  explicit ScreenTarget(const FrameRateLimiter& limiter) : limiter(limiter) {}
+  explicit ScreenTarget(const FrameClock& frameClock) : frameClock(frameClock) {}
 
-  bool IsDrawing() const override { return limiter.render; }
+  bool IsDrawing() const override { return frameClock.IsDrawing(); }
 
   void DrawPoint(int x, int y, RGBA color) override { Video().DrawPoint(x, y, color); }
   void DrawPointSeries(const std::vector<Point>& points, RGBA color) override {
@@ -98,7 +99,7 @@ public:
   }
 
 private:
-  const FrameRateLimiter& limiter;
+  const FrameClock& frameClock;
 };
 
 // One primitive on the screen under the internal name `name`.
@@ -106,7 +107,7 @@ template <typename Primitive>
 bool DrawOnScreen(JSContext* cx, unsigned argc, JS::Value* vp, const char* name,
                   Primitive primitive) {
   NativeCall call(cx, argc, vp, name);
-  ScreenTarget target(call.script->frameRate);
+  ScreenTarget target(*call.run.frameClock);
   return primitive(call, target);
 }
 

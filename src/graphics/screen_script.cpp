@@ -1,27 +1,20 @@
-// The Screen object: its size, the frame-rate limiter behind frameRate and flip, the
-// clipping rectangle, and the function table.
-#include <SDL.h>
-
+// The Screen object: its size, the run's frame clock behind frameRate and flip, the clipping
+// rectangle, and the function table.
 #include <js/PropertyAndElement.h>
 #include <js/PropertySpec.h>
 
+#include "graphics/frame_clock.h"
 #include "graphics/frame_presenter.h"
+#include "graphics/graphics_registrations.h"
 #include "graphics/screen_script.h"
 #include "graphics/video.h"
+#include "host/main_window.h"
 #include "script/binding.h"
-#include "script/registrations.h"
-#include "script/script_engine.h"
+#include "script/run_context.h"
 
 namespace {
 
-// A frame lasts 1000 deadline units: the deadline counts milliseconds times the rate.
-constexpr long long kFrameUnits = 1000;
-// However late the script is, at most this many frames in a row go unpresented.
-constexpr int kMaxSkippedFrames = 20;
-
-long long Now() { return (long long)SDL_GetTicks64(); }
-
-FrameRateLimiter& Limiter(JSContext* cx) { return CScriptEngine::FromContext(cx)->frameRate; }
+FrameClock& RunFrameClock(JSContext* cx) { return *GetRunContext(cx).frameClock; }
 
 // ---- width, height, frameRate -------------------------------------------------------------
 
@@ -38,22 +31,17 @@ bool IgnoreAssignment(JSContext* cx, unsigned argc, JS::Value* vp) {
 }
 
 bool GetFrameRate(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgsFromVp(argc, vp).rval().setInt32(Limiter(cx).rate);
+  JS::CallArgsFromVp(argc, vp).rval().setInt32(RunFrameClock(cx).GetRate());
   return true;
 }
 
-// Writing starts the limiter afresh: drawing on, nothing skipped, the first frame due one
-// frame from now. A rate below 1 removes the limit.
+// Writing starts the frame clock afresh; a rate below 1 removes the limit.
 bool SetFrameRate(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   args.rval().setUndefined();
   const int rate = ArgInt(cx, args.get(0));
   if (IsStopRequested(cx)) return false;
-  FrameRateLimiter& limiter = Limiter(cx);
-  limiter.render = true;
-  limiter.skipped = 0;
-  limiter.rate = rate < 1 ? 0 : rate;
-  limiter.deadline = rate < 1 ? 0 : Now() * rate + kFrameUnits;
+  RunFrameClock(cx).SetRate(rate);
   return true;
 }
 
@@ -117,31 +105,11 @@ void PresentAndClear() {
   Video().DrawRectangle(0, 0, GetScreenWidth(), GetScreenHeight(), MakeRGBA(0, 0, 0, 255));
 }
 
-// Waits until the clock reaches the deadline. A short sleep between looks at the clock
-// keeps the wait from spinning; the wait lasts at most about one frame.
-void WaitForDeadline(const FrameRateLimiter& limiter) {
-  while (Now() * limiter.rate < limiter.deadline) SDL_Delay(1);
-}
-
-// Presents the frame. With a rate, a frame that comes in time waits for its deadline and the
-// next one is drawn; a late frame leaves the next one undrawn and unpresented, except that
-// after kMaxSkippedFrames skipped frames in a row one is presented again.
+// Ends the frame on the run's frame clock: presented unless it is skipped, then waiting for
+// the next frame's time when it came early.
 bool ScreenFlip(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsScreenFlip");
-  FrameRateLimiter& limiter = call.script->frameRate;
-  if (limiter.rate == 0) {
-    PresentAndClear();
-    return call.Done();
-  }
-  if (limiter.render || limiter.skipped >= kMaxSkippedFrames) {
-    PresentAndClear();
-    limiter.skipped = 0;
-  } else {
-    ++limiter.skipped;
-  }
-  limiter.render = Now() * limiter.rate < limiter.deadline;
-  if (limiter.render) WaitForDeadline(limiter);
-  limiter.deadline += kFrameUnits;
+  call.run.frameClock->EndFrame(PresentAndClear);
   return call.Done();
 }
 

@@ -3,8 +3,8 @@
 // the function table of screen_script.cpp. Internal to the Screen binding.
 #include <jsapi.h>
 
-// Every drawing function does nothing and succeeds while the frame-rate limiter skips a
-// frame (the render flag of the script engine's FrameRateLimiter is clear).
+// Every drawing function does nothing and succeeds while the run's frame clock skips a frame
+// (FrameClock::IsDrawing is false).
 
 #define VARDEL_SCREEN_NATIVE(name) bool name(JSContext* cx, unsigned argc, JS::Value* vp);
 

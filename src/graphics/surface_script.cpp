@@ -10,11 +10,12 @@
 #include <js/PropertySpec.h>
 
 #include "graphics/color_script.h"
+#include "graphics/graphics_registrations.h"
+#include "graphics/image_services.h"
 #include "graphics/surface.h"
 #include "graphics/surface_script_natives.h"
 #include "script/binding.h"
-#include "script/registrations.h"
-#include "shell/engine.h"
+#include "script/run_context.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ bool SurfaceConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
     if (!IsValidPath(fileName)) {
       return call.FailF("Surface constructor failed - invalid filename: '%s'", fileName.c_str());
     }
-    surface = call.Engine()->LoadSurface(fileName);
+    surface = call.run.images->LoadSurface(fileName);
     if (!surface) {
       return call.FailF("Surface constructor failed to load surface '%s'", fileName.c_str());
     }

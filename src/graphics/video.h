@@ -1,5 +1,6 @@
 #pragma once
-// The loaded video driver and the display mode.
+// The loaded video driver and the display mode: one process-wide object behind these
+// functions. The mode's size is the window's screen size (host/main_window.h).
 #include <string>
 
 #include "graphics/video_driver_api.h"
@@ -18,7 +19,5 @@ const VideoDriver& Video();
 
 // Switches to width x height; on failure ends the process through FatalError.
 void SwitchResolution(int width, int height);
-int GetScreenWidth();
-int GetScreenHeight();
 // F10: false when the driver reported failure.
 bool ToggleFullScreen();

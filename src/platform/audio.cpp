@@ -4,8 +4,13 @@
 
 namespace {
 
-std::unique_ptr<IAudioDevice> audioDevice;
-std::unique_ptr<IMidiDevice> midiDevice;
+// The process's two devices.
+struct AudioDevices {
+  std::unique_ptr<IAudioDevice> audio;
+  std::unique_ptr<IMidiDevice> midi;
+};
+
+AudioDevices devices;
 
 std::unique_ptr<IAudioDevice> OpenAudioDevice(int preference, const std::string& driver) {
   switch (preference) {
@@ -30,14 +35,14 @@ std::unique_ptr<IMidiDevice> OpenMidiDevice(int preference) {
 
 bool OpenAudio(int preference, const std::string& driver) {
   CloseAudio();
-  audioDevice = OpenAudioDevice(preference, driver);
-  midiDevice = OpenMidiDevice(preference);
-  if (audioDevice && midiDevice) return true;
+  devices.audio = OpenAudioDevice(preference, driver);
+  devices.midi = OpenMidiDevice(preference);
+  if (devices.audio && devices.midi) return true;
   CloseAudio();
   return false;
 }
 
 void CloseAudio() {
-  audioDevice.reset();
-  midiDevice.reset();
+  devices.audio.reset();
+  devices.midi.reset();
 }

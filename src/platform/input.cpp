@@ -5,37 +5,40 @@
 #include <algorithm>
 #include <deque>
 
-#include "graphics/video.h"
+#include "host/main_window.h"
+#include "host/message_pump.h"
 #include "platform/joystick_table.h"
 #include "platform/keys.h"
-#include "shell/window.h"
 
 namespace {
 
 constexpr int kNumMouseButtons = 3;
 
-bool liveKeys[kNumKeys] = {};
-bool keySnapshot[kNumKeys] = {};
-bool capsLock = false, numLock = false, scrollLock = false;
-int mouseX = 0, mouseY = 0;
-bool mouseButtons[kNumMouseButtons] = {};
-std::deque<InputEvent> events;
-PlayerInputConfig players[kNumPlayers];
+// The process's keyboard, lock keys, mouse, event queue and player settings.
+struct InputState {
+  KeySnapshot liveKeys;
+  bool capsLock = false, numLock = false, scrollLock = false;
+  int mouseX = 0, mouseY = 0;
+  bool mouseButtons[kNumMouseButtons] = {};
+  std::deque<InputEvent> events;
+  PlayerInputConfig players[kNumPlayers];
+};
 
-bool IsKeyCode(int key) { return key >= 0 && key < kNumKeys; }
+InputState input;
+
 bool IsMouseButton(int button) { return button >= 0 && button < kNumMouseButtons; }
 
 void SetKey(int virtualKey, bool down) {
   if (virtualKey < 0 || virtualKey >= kNumKeys) return;
   const int key = VirtualKeyToKey(virtualKey);
-  liveKeys[key] = down;
-  events.push_back({down ? EVENT_KEY_DOWN : EVENT_KEY_UP, key});
+  input.liveKeys.Set(key, down);
+  input.events.push_back({down ? EVENT_KEY_DOWN : EVENT_KEY_UP, key});
 }
 
 void SetMouseButton(int button, bool down) {
   if (!IsMouseButton(button)) return;
-  mouseButtons[button] = down;
-  events.push_back({down ? EVENT_MOUSE_BUTTON_DOWN : EVENT_MOUSE_BUTTON_UP, button});
+  input.mouseButtons[button] = down;
+  input.events.push_back({down ? EVENT_MOUSE_BUTTON_DOWN : EVENT_MOUSE_BUTTON_UP, button});
 }
 
 // Lowered to size - 1 first, then raised to 0, so that no screen (size 0) gives 0.
@@ -43,9 +46,9 @@ int ClampToScreen(int value, int size) { return std::max(0, std::min(value, size
 
 void ReadLockStates() {
   const SDL_Keymod mods = SDL_GetModState();
-  capsLock = (mods & KMOD_CAPS) != 0;
-  numLock = (mods & KMOD_NUM) != 0;
-  scrollLock = (mods & KMOD_SCROLL) != 0;
+  input.capsLock = (mods & KMOD_CAPS) != 0;
+  input.numLock = (mods & KMOD_NUM) != 0;
+  input.scrollLock = (mods & KMOD_SCROLL) != 0;
 }
 
 }  // namespace
@@ -58,11 +61,12 @@ bool InitInput() {
 // The launcher closes input after every run of a game; the state and the joysticks stay.
 bool CloseInput() { return true; }
 
-void UpdateInput() {
+KeySnapshot UpdateInput() {
   PumpMessages();
   ReadLockStates();
-  std::copy(std::begin(liveKeys), std::end(liveKeys), std::begin(keySnapshot));
+  const KeySnapshot keys = input.liveKeys;
   PollJoysticks();
+  return keys;
 }
 
 void OnKeyDown(int virtualKey) { SetKey(virtualKey, true); }
@@ -71,69 +75,75 @@ void OnMouseButtonDown(int button) { SetMouseButton(button, true); }
 void OnMouseButtonUp(int button) { SetMouseButton(button, false); }
 
 void OnMouseWheel(int delta) {
-  if (delta > 0) events.push_back({EVENT_MOUSE_WHEEL, MOUSE_WHEEL_UP});
-  if (delta < 0) events.push_back({EVENT_MOUSE_WHEEL, MOUSE_WHEEL_DOWN});
+  if (delta > 0) input.events.push_back({EVENT_MOUSE_WHEEL, MOUSE_WHEEL_UP});
+  if (delta < 0) input.events.push_back({EVENT_MOUSE_WHEEL, MOUSE_WHEEL_DOWN});
 }
 
 void OnMouseMove(int x, int y) {
-  mouseX = ClampToScreen(x, GetScreenWidth());
-  mouseY = ClampToScreen(y, GetScreenHeight());
-}
-
-bool IsKeyPressed(int key) {
-  PumpMessages();
-  return IsKeyCode(key) && keySnapshot[key];
+  input.mouseX = ClampToScreen(x, GetScreenWidth());
+  input.mouseY = ClampToScreen(y, GetScreenHeight());
 }
 
 bool GetToggleState(int lock) {
   PumpMessages();
   switch (lock) {
-    case 1: return capsLock;
-    case 2: return numLock;
-    case 3: return scrollLock;
+    case 1: return input.capsLock;
+    case 2: return input.numLock;
+    case 3: return input.scrollLock;
     default: return false;
   }
 }
 
-void GetKeyStates(bool keys[kNumKeys]) {
-  PumpMessages();
-  std::copy(std::begin(keySnapshot), std::end(keySnapshot), keys);
+int GetMouseX() { return input.mouseX; }
+int GetMouseY() { return input.mouseY; }
+
+bool IsMouseButtonPressed(int button) {
+  return IsMouseButton(button) && input.mouseButtons[button];
 }
 
-bool AreKeysUp() {
-  bool keys[kNumKeys];
-  GetKeyStates(keys);
-  return std::none_of(std::begin(keys), std::end(keys), [](bool down) { return down; });
+// Screen coordinates become window coordinates through the window's scale. Without a display
+// there is no pointer to move, so the move is queued as the pointer would have reported it.
+void SetMousePosition(int x, int y) {
+  SDL_Window* window = GetMainWindow();
+  const int screenWidth = GetScreenWidth();
+  const int screenHeight = GetScreenHeight();
+  if (!window || screenWidth <= 0 || screenHeight <= 0) return;
+  if (!HasDisplay()) {
+    SDL_Event motion = ScreenMouseMotion(x, y);
+    SDL_PushEvent(&motion);
+    return;
+  }
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+  const long long windowX = static_cast<long long>(x) * windowWidth / screenWidth;
+  const long long windowY = static_cast<long long>(y) * windowHeight / screenHeight;
+  SDL_WarpMouseInWindow(window, static_cast<int>(windowX), static_cast<int>(windowY));
 }
-
-int GetMouseX() { return mouseX; }
-int GetMouseY() { return mouseY; }
-bool IsMouseButtonPressed(int button) { return IsMouseButton(button) && mouseButtons[button]; }
 
 int GetNumEvents() {
   PumpMessages();
-  return static_cast<int>(events.size());
+  return static_cast<int>(input.events.size());
 }
 
 InputEvent WaitForEvent() {
-  while (events.empty()) {
+  while (input.events.empty()) {
     PumpMessages();
     // Nothing arrived: give the processor back instead of spinning.
-    if (events.empty()) SDL_Delay(1);
+    if (input.events.empty()) SDL_Delay(1);
   }
-  const InputEvent event = events.front();
-  events.pop_front();
+  const InputEvent event = input.events.front();
+  input.events.pop_front();
   return event;
 }
 
-void PushEvent(int type, int value) { events.push_back({type, value}); }
-void ClearEvents() { events.clear(); }
+void PushEvent(int type, int value) { input.events.push_back({type, value}); }
+void ClearEvents() { input.events.clear(); }
 
 void SetPlayerConfig(int player, const PlayerInputConfig& config) {
-  if (player >= 0 && player < kNumPlayers) players[player] = config;
+  if (player >= 0 && player < kNumPlayers) input.players[player] = config;
 }
 
 const PlayerInputConfig* GetPlayerConfig(int player) {
   if (player < 0 || player >= kNumPlayers) return nullptr;
-  return &players[player];
+  return &input.players[player];
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The input layer: process-wide keyboard, mouse and joystick state and the event queue.
-// The window shell feeds it from inside PumpMessages; joysticks are polled.
+// The shell's window procedure feeds it from inside PumpMessages; joysticks are polled.
+#include "platform/key_snapshot.h"
 
-// Key codes 1 to 90 are the KEY_* constants; 0 is no key.
-constexpr int kNumKeys = 256;
 constexpr int kNumPlayers = 4;
 
 enum InputEventType : int {
@@ -35,7 +34,9 @@ struct PlayerInputConfig {
 
 bool InitInput();
 bool CloseInput();
-void UpdateInput();
+// Pumps the window messages, reads the lock keys and polls the joysticks. Gives the key
+// states as they stand after the pump.
+KeySnapshot UpdateInput();
 
 // Notifications from the window procedure (Windows virtual-key numbers).
 void OnKeyDown(int virtualKey);
@@ -45,14 +46,14 @@ void OnMouseButtonUp(int button);
 void OnMouseWheel(int delta);
 void OnMouseMove(int x, int y);  // clamps to the screen
 
-bool IsKeyPressed(int key);
+// The lock states read by the last update; pumps first.
 bool GetToggleState(int lock);  // 1 Caps, 2 Num, 3 Scroll
-void GetKeyStates(bool keys[kNumKeys]);
-bool AreKeysUp();
 
 int GetMouseX();
 int GetMouseY();
 bool IsMouseButtonPressed(int button);
+// Moves the pointer; the stored position changes when the move is reported, as an ordinary
+// mouse-move event.
 void SetMousePosition(int x, int y);
 
 int GetNumEvents();

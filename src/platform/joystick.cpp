@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/input.h"
@@ -9,8 +10,12 @@ namespace {
 
 constexpr int kNumAxes = 4;  // X, Y, Z, R
 
+struct JoystickCloser {
+  void operator()(SDL_Joystick* device) const { SDL_JoystickClose(device); }
+};
+
 struct JoystickRecord {
-  SDL_Joystick* device = nullptr;
+  std::unique_ptr<SDL_Joystick, JoystickCloser> device;
   SDL_JoystickID id = -1;
   // SDL reports every axis as -32768 .. 32767; positions are shifted to 0 .. 65535.
   uint32_t axisMinimum[kNumAxes] = {0, 0, 0, 0};
@@ -23,37 +28,31 @@ struct JoystickRecord {
 
 std::vector<JoystickRecord> joysticks;
 
-void CloseJoysticks() {
-  for (JoystickRecord& joystick : joysticks) SDL_JoystickClose(joystick.device);
-  joysticks.clear();
-}
-
+// A record that could not be opened fully closes its device when it is dropped.
 bool OpenJoystick(int deviceIndex, JoystickRecord& record) {
-  record.device = SDL_JoystickOpen(deviceIndex);
-  if (!record.device) return false;
-  record.id = SDL_JoystickInstanceID(record.device);
-  record.numAxes = SDL_JoystickNumAxes(record.device);
-  record.numButtons = SDL_JoystickNumButtons(record.device);
-  if (record.id < 0 || record.numAxes < 0 || record.numButtons < 0 ||
-      !SDL_JoystickGetAttached(record.device)) {
-    SDL_JoystickClose(record.device);
-    return false;
-  }
-  return true;
+  record.device.reset(SDL_JoystickOpen(deviceIndex));
+  SDL_Joystick* device = record.device.get();
+  if (!device) return false;
+  record.id = SDL_JoystickInstanceID(device);
+  record.numAxes = SDL_JoystickNumAxes(device);
+  record.numButtons = SDL_JoystickNumButtons(device);
+  return record.id >= 0 && record.numAxes >= 0 && record.numButtons >= 0 &&
+         SDL_JoystickGetAttached(device);
 }
 
 void PollJoystick(JoystickRecord& joystick) {
-  if (!SDL_JoystickGetAttached(joystick.device)) return;
+  SDL_Joystick* device = joystick.device.get();
+  if (!SDL_JoystickGetAttached(device)) return;
   for (int axis = 0; axis < kNumAxes; ++axis) {
     // An axis the device lacks reads as centred.
-    const int value = axis < joystick.numAxes ? SDL_JoystickGetAxis(joystick.device, axis) : 0;
+    const int value = axis < joystick.numAxes ? SDL_JoystickGetAxis(device, axis) : 0;
     const uint32_t position = static_cast<uint32_t>(value + 32768);
     joystick.axes[axis] =
         ScaleJoystickAxis(position, joystick.axisMinimum[axis], joystick.axisMaximum[axis]);
   }
   uint32_t mask = 0;
   for (int button = 0; button < joystick.numButtons && button < 32; ++button) {
-    if (SDL_JoystickGetButton(joystick.device, button)) mask |= 1u << button;
+    if (SDL_JoystickGetButton(device, button)) mask |= 1u << button;
   }
   joystick.buttons = mask;
 }
@@ -73,14 +72,14 @@ float ScaleJoystickAxis(uint32_t position, uint32_t minimum, uint32_t maximum) {
 }
 
 void OpenJoysticks() {
-  CloseJoysticks();
+  joysticks.clear();
   if (!SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
   // The table is polled explicitly; joystick events would only crowd the window's queue.
   SDL_JoystickEventState(SDL_IGNORE);
   const int count = SDL_NumJoysticks();
   for (int deviceIndex = 0; deviceIndex < count; ++deviceIndex) {
     JoystickRecord record;
-    if (OpenJoystick(deviceIndex, record)) joysticks.push_back(record);
+    if (OpenJoystick(deviceIndex, record)) joysticks.push_back(std::move(record));
   }
 }
 

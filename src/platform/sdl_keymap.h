@@ -2,7 +2,7 @@
 // SDL key events in the Windows virtual-key numbering that the key table uses.
 #include <SDL_keyboard.h>
 
-// Virtual keys the window shell gives engine functions to.
+// Virtual keys the window procedure gives engine functions to.
 constexpr int kVirtualKeyF4 = 115;
 constexpr int kVirtualKeyF10 = 121;
 constexpr int kVirtualKeyF11 = 122;

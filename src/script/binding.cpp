@@ -9,6 +9,7 @@
 #include <js/Conversions.h>
 #include <js/PropertyAndElement.h>
 
+#include "script/run_context.h"
 #include "script/script_engine.h"
 #include "script/text_encoding.h"
 
@@ -58,8 +59,11 @@ void ReportScriptErrorF(JSContext* cx, const char* format, ...) {
 }
 
 void ReportFailure(JSContext* cx, const std::string& text) {
-  // FIXME: append the map engine's last error once the map engine exists.
-  ReportScriptError(cx, text + "\n");
+  ReportScriptError(cx, text + "\n" + GetRunContext(cx).ExtraErrorText());
+}
+
+RunContext& GetRunContext(JSContext* cx) {
+  return CScriptEngine::FromContext(cx)->GetRunContext();
 }
 
 int ArgInt(JSContext* cx, JS::HandleValue value) {
@@ -181,15 +185,14 @@ NativeCall::NativeCall(JSContext* cx, unsigned argc, JS::Value* vp, const char* 
     : cx(cx),
       args(JS::CallArgsFromVp(argc, vp)),
       name(name),
-      script(CScriptEngine::FromContext(cx)) {
+      script(CScriptEngine::FromContext(cx)),
+      run(script->GetRunContext()) {
   script->gcAllowed = false;
   // The result slot starts out holding the callee; functions without a result give undefined.
   args.rval().setUndefined();
 }
 
 NativeCall::~NativeCall() { script->gcAllowed = true; }
-
-IEngine* NativeCall::Engine() const { return script->GetEngine(); }
 
 void* NativeCall::ThisRecord(const JSClass* kind) {
   JS::HandleValue self = args.thisv();

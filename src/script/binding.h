@@ -10,7 +10,7 @@
 #include <string>
 
 class CScriptEngine;
-class IEngine;
+struct RunContext;
 
 // Conversions of one value. Each reports through the error reporter on failure, which sets
 // the engine's stopRequested, and returns the failure result (0, "", false, 0.0, null).
@@ -35,9 +35,13 @@ bool IsStopRequested(JSContext* cx);
 void ReportScriptError(JSContext* cx, const std::string& message);
 void ReportScriptErrorF(JSContext* cx, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
-// Reports `text` + a line feed + the map engine's last error text (there is no map engine
-// error yet, so the message ends in its line feed and carries no file and line header).
+// Reports `text` + a line feed + the extra error text of the run context (the map engine's
+// last error). Without one the message ends in its line feed and carries no file and line
+// header.
 void ReportFailure(JSContext* cx, const std::string& text);
+
+// The run context of the engine whose interpreter context is `cx`.
+RunContext& GetRunContext(JSContext* cx);
 
 // The file-name rule of every function that takes a file or folder name.
 bool IsValidPath(const std::string& path);
@@ -101,9 +105,9 @@ JSObject* DefineStaticObject(JSContext* cx, JS::HandleObject parent, const char*
                              const JSPropertySpec* properties = nullptr,
                              const JSClass* cls = nullptr);
 
-// One native call. Construction fetches the engine and clears gcAllowed; destruction sets it
-// again. Every argument helper returns false once it has reported, and the native returns
-// that false.
+// One native call. Construction fetches the engine and its run context and clears
+// gcAllowed; destruction sets it again. Every argument helper returns false once it has
+// reported, and the native returns that false.
 class NativeCall {
 public:
   NativeCall(JSContext* cx, unsigned argc, JS::Value* vp, const char* name);
@@ -115,7 +119,7 @@ public:
   JS::CallArgs args;
   const char* const name;  // internal name used in messages
   CScriptEngine* const script;
-  IEngine* Engine() const;
+  RunContext& run;
 
   unsigned Count() const { return args.length(); }
   bool Has(unsigned index) const { return index < args.length(); }

@@ -8,10 +8,11 @@
 
 #include "files/file.h"
 #include "script/binding.h"
+#include "script/engine_services.h"
 #include "script/md5.h"
 #include "script/registrations.h"
+#include "script/run_context.h"
 #include "script/script_engine.h"
-#include "shell/engine.h"
 
 namespace {
 
@@ -31,22 +32,22 @@ constexpr ScriptLoader kEvaluateSystemScript = {"EvaluateSystemScript", true, fa
 constexpr ScriptLoader kRequireScript = {"RequireScript", false, true};
 constexpr ScriptLoader kRequireSystemScript = {"RequireSystemScript", true, true};
 
-bool IsEvaluated(IEngine& engine, const ScriptLoader& loader, const std::string& name) {
-  return loader.system ? engine.IsSystemScriptEvaluated(name) : engine.IsScriptEvaluated(name);
+bool IsEvaluated(IScriptLoader& scripts, const ScriptLoader& loader, const std::string& name) {
+  return loader.system ? scripts.IsSystemScriptEvaluated(name) : scripts.IsScriptEvaluated(name);
 }
 
-void AddEvaluated(IEngine& engine, const ScriptLoader& loader, const std::string& name) {
+void AddEvaluated(IScriptLoader& scripts, const ScriptLoader& loader, const std::string& name) {
   if (loader.system) {
-    engine.AddEvaluatedSystemScript(name);
+    scripts.AddEvaluatedSystemScript(name);
   } else {
-    engine.AddEvaluatedScript(name);
+    scripts.AddEvaluatedScript(name);
   }
 }
 
-bool GetText(IEngine& engine, const ScriptLoader& loader, const std::string& name,
+bool GetText(IScriptLoader& scripts, const ScriptLoader& loader, const std::string& name,
              std::string& text) {
-  return loader.system ? engine.GetSystemScriptText(name, text)
-                       : engine.GetScriptText(name, text);
+  return loader.system ? scripts.GetSystemScriptText(name, text)
+                       : scripts.GetScriptText(name, text);
 }
 
 // Evaluates the named script in the global scope; its value becomes the result, and an
@@ -59,10 +60,10 @@ bool LoadScript(JSContext* cx, unsigned argc, JS::Value* vp, const ScriptLoader&
   if (!IsValidPath(name) || (loader.system && name[0] == '/')) {
     return call.FailF("Invalid filename: '%s'", name.c_str());
   }
-  IEngine& engine = *call.Engine();
-  if (loader.once && IsEvaluated(engine, loader, name)) return call.Done();
+  IScriptLoader& scripts = *call.run.scripts;
+  if (loader.once && IsEvaluated(scripts, loader, name)) return call.Done();
   std::string text;
-  if (!GetText(engine, loader, name, text)) {
+  if (!GetText(scripts, loader, name, text)) {
     return call.FailF("%s() failed: Could not load script '%s'", loader.name, name.c_str());
   }
   CScriptEngine& script = *call.script;
@@ -73,7 +74,7 @@ bool LoadScript(JSContext* cx, unsigned argc, JS::Value* vp, const ScriptLoader&
   bool evaluated = script.EvaluateNested(text, name.c_str(), call.args.rval());
   --script.evaluationDepth;
   if (!evaluated) return false;
-  AddEvaluated(engine, loader, name);
+  AddEvaluated(scripts, loader, name);
   return call.Done();
 }
 
@@ -111,7 +112,7 @@ bool HashFromFile(JSContext* cx, unsigned argc, JS::Value* vp) {
   std::string name;
   if (!call.Require(1) || !call.String(0, name)) return false;
   if (!IsValidPath(name)) return call.FailF("Invalid filename: '%s'", name.c_str());
-  std::unique_ptr<IFile> file = call.Engine()->OpenRawFile(name, false);
+  std::unique_ptr<IFile> file = call.run.files->OpenRawFile(name, false);
   if (!file) return call.FailF("HashFromFile could not open '%s'", name.c_str());
   return call.ReturnString(HashWholeFile(*file));
 }

@@ -6,8 +6,9 @@
 
 #include "files/config_file.h"
 #include "script/binding.h"
+#include "script/engine_services.h"
 #include "script/registrations.h"
-#include "shell/engine.h"
+#include "script/run_context.h"
 
 namespace {
 
@@ -15,18 +16,18 @@ namespace {
 const std::string kSection;
 
 struct FileRecord {
-  FileRecord(IEngine* engine, CConfigFile* file) : engine(engine), file(file) {}
+  FileRecord(IFileServices* files, CConfigFile* file) : files(files), file(file) {}
   ~FileRecord() { Close(); }
   FileRecord(const FileRecord&) = delete;
   FileRecord& operator=(const FileRecord&) = delete;
 
   // Gives up the reference on the settings file, once.
   void Close() {
-    if (file) engine->CloseFile(file);
+    if (file) files->CloseFile(file);
     file = nullptr;
   }
 
-  IEngine* engine;
+  IFileServices* files;
   CConfigFile* file;  // null once closed
 };
 
@@ -104,7 +105,7 @@ bool FileFlush(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsFileFlush");
   CConfigFile* file = ThisFile(call);
   if (!file) return false;
-  call.Engine()->FlushFile(file);
+  call.run.files->FlushFile(file);
   return call.Done();
 }
 
@@ -146,11 +147,11 @@ bool FileConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
   std::string name;
   if (!call.Require(1) || !call.String(0, name)) return false;
   if (!IsValidPath(name)) return call.FailF("Invalid filename: '%s'", name.c_str());
-  IEngine* engine = call.Engine();
-  CConfigFile* file = engine->OpenFile(name);
+  IFileServices* files = call.run.files;
+  CConfigFile* file = files->OpenFile(name);
   if (!file) return call.FailF("Could not open file '%s'", name.c_str());
   JSObject* object = CreateWrapped(cx, &kFileClass, kFileMethods,
-                                   std::make_unique<FileRecord>(engine, file));
+                                   std::make_unique<FileRecord>(files, file));
   return object && call.ReturnObject(object);
 }
 

@@ -3,19 +3,20 @@
 #include <string>
 
 #include "script/binding.h"
+#include "script/engine_services.h"
 #include "script/log.h"
 #include "script/registrations.h"
-#include "shell/engine.h"
+#include "script/run_context.h"
 
 namespace {
 
 struct LogRecord {
-  LogRecord(IEngine* engine, CLog* log) : engine(engine), log(log) {}
-  ~LogRecord() { engine->CloseLog(log); }
+  LogRecord(ILogServices* logs, CLog* log) : logs(logs), log(log) {}
+  ~LogRecord() { logs->CloseLog(log); }
   LogRecord(const LogRecord&) = delete;
   LogRecord& operator=(const LogRecord&) = delete;
 
-  IEngine* engine;
+  ILogServices* logs;
   CLog* log;
 };
 
@@ -64,11 +65,11 @@ bool LogConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (!IsValidPath(name)) {
     return call.FailF("Log constructor failed - invalid filename: '%s'", name.c_str());
   }
-  IEngine* engine = call.Engine();
-  CLog* log = engine->OpenLog(name);
+  ILogServices* logs = call.run.logs;
+  CLog* log = logs->OpenLog(name);
   if (!log) return call.FailF("Log constructor failed - could not open file '%s'", name.c_str());
   JSObject* object =
-      CreateWrapped(cx, &kLogClass, kLogMethods, std::make_unique<LogRecord>(engine, log));
+      CreateWrapped(cx, &kLogClass, kLogMethods, std::make_unique<LogRecord>(logs, log));
   return object && call.ReturnObject(object);
 }
 

@@ -7,8 +7,9 @@
 #include "files/file.h"
 #include "script/binding.h"
 #include "script/byte_array_script.h"
+#include "script/engine_services.h"
 #include "script/registrations.h"
-#include "shell/engine.h"
+#include "script/run_context.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ bool RawFileConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (call.Has(1) && !call.Bool(1, writable)) return false;
   if (!IsValidPath(name)) return call.FailF("Invalid filename: '%s'", name.c_str());
   auto record = std::make_unique<RawFileRecord>();
-  record->file = call.Engine()->OpenRawFile(name, writable);
+  record->file = call.run.files->OpenRawFile(name, writable);
   record->writable = writable;
   if (!record->file) return call.FailF("Could not open raw file '%s'", name.c_str());
   JSObject* object = CreateWrapped(cx, &kRawFileClass, kRawFileMethods, std::move(record));

@@ -1,22 +1,23 @@
 #pragma once
-// Every registration of the script API, one per binding file. CScriptEngine calls them in
-// this order when it is made; later registrations can see earlier ones.
+// The registrations of the script layer's own part of the script API, one per binding file,
+// and the form every registration takes. The shell lists every registration of every layer in
+// the order the engine makes them (shell/script_registrations.cpp) and hands the list to
+// CScriptEngine; later registrations can see earlier ones.
 #include <jsapi.h>
 
-// Constructible classes (graphics/color_script.cpp, script/byte_array_script.cpp, ...).
-bool RegisterColorClass(JSContext* cx, JS::HandleObject global);
+struct ScriptRegistration {
+  const char* name;  // in the message when it fails: "Could not register the script %s"
+  bool (*run)(JSContext* cx, JS::HandleObject global);
+};
+
+// Constructible classes.
 bool RegisterByteArrayClass(JSContext* cx, JS::HandleObject global);
 bool RegisterLogClass(JSContext* cx, JS::HandleObject global);
 bool RegisterRawFileClass(JSContext* cx, JS::HandleObject global);
 bool RegisterFileClass(JSContext* cx, JS::HandleObject global);
-bool RegisterColorMatrixClass(JSContext* cx, JS::HandleObject global);
-bool RegisterSurfaceClass(JSContext* cx, JS::HandleObject global);
-bool RegisterImageClass(JSContext* cx, JS::HandleObject global);
 
 // Static objects.
 bool RegisterVardelObject(JSContext* cx, JS::HandleObject global);
-bool RegisterScreenObject(JSContext* cx, JS::HandleObject global);
-bool RegisterInputObject(JSContext* cx, JS::HandleObject global);
 
 // Global functions.
 bool RegisterCoreFunctions(JSContext* cx, JS::HandleObject global);

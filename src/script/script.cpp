@@ -3,7 +3,7 @@
 #include <js/CompilationAndEvaluation.h>
 
 #include "script/script_engine.h"
-#include "shell/window.h"
+#include "host/message_pump.h"
 
 CScript::CScript(CScriptEngine* engine, JSScript* compiled)
     : engine(engine), script(engine->GetContext(), compiled) {}

@@ -17,11 +17,10 @@
 #include <jsfriendapi.h>
 
 #include "files/file.h"
+#include "host/message_pump.h"
 #include "script/interrupt_timer.h"
-#include "script/registrations.h"
 #include "script/script.h"
 #include "script/text_encoding.h"
-#include "shell/window.h"
 
 namespace {
 
@@ -87,25 +86,6 @@ bool BorrowSource(JSContext* cx, const std::u16string& characters,
   return source.init(cx, characters.data(), characters.size(), JS::SourceOwnership::Borrowed);
 }
 
-struct Registration {
-  const char* name;
-  bool (*run)(JSContext* cx, JS::HandleObject global);
-};
-
-// Later registrations can see earlier ones.
-constexpr Registration kClassRegistrations[] = {
-    {"Color", RegisterColorClass},     {"ByteArray", RegisterByteArrayClass},
-    {"Log", RegisterLogClass},         {"RawFile", RegisterRawFileClass},
-    {"File", RegisterFileClass},       {"ColorMatrix", RegisterColorMatrixClass},
-    {"Surface", RegisterSurfaceClass}, {"Image", RegisterImageClass},
-    {"Vardel", RegisterVardelObject},  {"Screen", RegisterScreenObject},
-    {"Input", RegisterInputObject},
-};
-constexpr Registration kGlobalRegistrations[] = {
-    {"global functions", RegisterCoreFunctions},
-    {"constants", RegisterConstants},
-};
-
 }  // namespace
 
 // Reports what a promise job leaves behind: the interpreter runs jobs through this hook.
@@ -122,13 +102,15 @@ private:
 
 void CScriptEngine::SetHeapLimit(size_t bytes) { heapLimit = bytes; }
 
-CScriptEngine::CScriptEngine(IEngine* engine) : engine(engine) {
-  if (!Initialize()) Destroy();
+CScriptEngine::CScriptEngine(RunContext& run,
+                             const std::vector<ScriptRegistration>& registrations)
+    : run(run) {
+  if (!Initialize(registrations)) Destroy();
 }
 
 CScriptEngine::~CScriptEngine() { Destroy(); }
 
-bool CScriptEngine::Initialize() {
+bool CScriptEngine::Initialize(const std::vector<ScriptRegistration>& registrations) {
   InterpreterLibrary& library = Library();
   if (!library.ready) return false;
   context = JS_NewContext(heapLimit);
@@ -152,22 +134,19 @@ bool CScriptEngine::Initialize() {
   // The context stays in the global's realm for its whole life.
   JS::EnterRealm(context, *global);
   if (!JS::InitRealmStandardClasses(context)) return false;
-  return RegisterAll();
+  return RegisterAll(registrations);
 }
 
-bool CScriptEngine::RegisterAll() {
-  auto run = [this](const Registration& registration) {
-    if (registration.run(context, *global)) return true;
+bool CScriptEngine::RegisterAll(const std::vector<ScriptRegistration>& registrations) {
+  for (const ScriptRegistration& registration : registrations) {
+    if (registration.run(context, *global)) continue;
     JS_ClearPendingException(context);
     printf("Could not register the script %s\n", registration.name);
-    return false;
-  };
-  if (!std::all_of(std::begin(kClassRegistrations), std::end(kClassRegistrations), run)) {
     return false;
   }
   JS_AddInterruptCallback(context, InterruptCallback);
   interruptTimer = std::make_unique<InterruptTimer>(context);
-  return std::all_of(std::begin(kGlobalRegistrations), std::end(kGlobalRegistrations), run);
+  return true;
 }
 
 void CScriptEngine::Destroy() {

@@ -1,7 +1,7 @@
 #pragma once
 // CScriptEngine: the JavaScript interpreter of one run of a game (SpiderMonkey 102).
-// It registers every script class, object, function and constant, evaluates source text,
-// compiles CScripts, and keeps the last error text and the stop and collection flags.
+// It runs the registrations it is given, evaluates source text, compiles CScripts, and keeps
+// the last error text and the stop and collection flags.
 #include <jsapi.h>
 
 #include <memory>
@@ -9,22 +9,18 @@
 #include <utility>
 #include <vector>
 
-class IEngine;
+#include "script/registrations.h"
+
 class IFileSystem;
 class CScript;
 class InterruptTimer;
-
-// State of Screen.frameRate and Screen.flip, kept per script engine.
-struct FrameRateLimiter {
-  bool render = true;
-  int rate = 0;
-  int skipped = 0;
-  long long deadline = 0;  // milliseconds x rate
-};
+struct RunContext;
 
 class CScriptEngine {
 public:
-  explicit CScriptEngine(IEngine* engine);
+  // Runs `registrations` in their order; the run context must outlive the engine, whose
+  // natives reach it.
+  CScriptEngine(RunContext& run, const std::vector<ScriptRegistration>& registrations);
   ~CScriptEngine();
   CScriptEngine(const CScriptEngine&) = delete;
   CScriptEngine& operator=(const CScriptEngine&) = delete;
@@ -49,7 +45,7 @@ public:
   const std::string& GetLastError() const { return lastError; }
   void SetLastError(const std::string& text) { lastError = text; }
 
-  IEngine* GetEngine() const { return engine; }
+  RunContext& GetRunContext() const { return run; }
   JSContext* GetContext() const { return context; }
   JSObject* GetGlobal() const;
 
@@ -57,7 +53,6 @@ public:
   bool gcAllowed = true;
   int branchCount = 0;
   int evaluationDepth = 0;
-  FrameRateLimiter frameRate;
 
   // The engine whose interpreter context is `cx`.
   static CScriptEngine* FromContext(JSContext* cx) {
@@ -80,8 +75,8 @@ public:
 private:
   friend class CScript;
   class JobReporter;
-  bool Initialize();
-  bool RegisterAll();
+  bool Initialize(const std::vector<ScriptRegistration>& registrations);
+  bool RegisterAll(const std::vector<ScriptRegistration>& registrations);
   void Destroy();  // finalizes every script object, then destroys the context
   // The error reporter: formats, stores as lastError, sets stopRequested and prints.
   void SetErrorText(const char* fileName, unsigned line, const std::string& message,
@@ -93,7 +88,7 @@ private:
   void BeginRun();
   bool EndRun(bool succeeded);
 
-  IEngine* engine;
+  RunContext& run;
   JSContext* context = nullptr;
   std::unique_ptr<JS::PersistentRootedObject> global;
   std::unique_ptr<InterruptTimer> interruptTimer;

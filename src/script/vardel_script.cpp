@@ -8,11 +8,12 @@
 #include <js/Array.h>
 #include <js/PropertyAndElement.h>
 
+#include "host/version.h"
 #include "script/binding.h"
+#include "script/engine_services.h"
 #include "script/registrations.h"
+#include "script/run_context.h"
 #include "script/script_engine.h"
-#include "shell/engine.h"
-#include "shell/version.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ JSObject* NewGameObject(JSContext* cx, const GameInfo& game) {
 bool VardelExit(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsVardelExit");
   call.script->stopRequested = true;
-  // FIXME: ask a running map engine to stop, once the map engine exists.
+  call.run.RequestStop();
   if (!call.Has(0)) return call.StopQuietly();
   return call.Fail(ArgString(cx, call.args[0]));
 }
@@ -80,15 +81,15 @@ bool VardelGetVersionString(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 bool VardelRestart(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsVardelRestart");
-  call.Engine()->RestartGame();
-  // FIXME: ask a running map engine to stop, once the map engine exists.
+  call.run.games->RestartGame();
+  call.run.RequestStop();
   return call.StopQuietly();
 }
 
 bool VardelGetGameList(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsVardelGetGameList");
   std::vector<GameInfo> games;
-  call.Engine()->GetGameList(games);
+  call.run.games->GetGameList(games);
   JSObject* array = NewArrayOf(cx, games, NewGameObject);
   return array && call.ReturnObject(array);
 }
@@ -97,11 +98,12 @@ bool VardelExecuteGame(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsVardelExecuteGame");
   std::string folder;
   if (!call.Require(1) || !call.String(0, folder)) return false;
-  call.Engine()->ExecuteGame(folder);
+  call.run.games->ExecuteGame(folder);
+  call.run.RequestStop();
   return call.StopQuietly();
 }
 
-using ListFunction = void (IEngine::*)(const std::string&, std::vector<std::string>&);
+using ListFunction = void (IFolderListings::*)(const std::string&, std::vector<std::string>&);
 
 // The names that `list` gives for the optional folder argument.
 bool ReturnFolderList(NativeCall& call, const char* defaultFolder, ListFunction list) {
@@ -109,19 +111,19 @@ bool ReturnFolderList(NativeCall& call, const char* defaultFolder, ListFunction 
   if (call.Has(0) && !call.String(0, folder)) return false;
   if (!IsValidPath(folder)) return call.FailF("Invalid directory: '%s'", folder.c_str());
   std::vector<std::string> names;
-  (call.Engine()->*list)(folder, names);
+  (call.run.folders->*list)(folder, names);
   JSObject* array = NewArrayOf(call.cx, names, NewString);
   return array && call.ReturnObject(array);
 }
 
 bool VardelGetFileList(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsVardelGetFileList");
-  return ReturnFolderList(call, "save", &IEngine::GetFileList);
+  return ReturnFolderList(call, "save", &IFolderListings::GetFileList);
 }
 
 bool VardelGetDirectoryList(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsVardelGetDirectoryList");
-  return ReturnFolderList(call, "./", &IEngine::GetDirectoryList);
+  return ReturnFolderList(call, "./", &IFolderListings::GetDirectoryList);
 }
 
 bool VardelGetTime(JSContext* cx, unsigned argc, JS::Value* vp) {

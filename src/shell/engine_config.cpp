@@ -4,7 +4,7 @@
 #include "files/default_file_system.h"
 #include "platform/input.h"
 #include "platform/keys.h"
-#include "shell/directory.h"
+#include "host/directory.h"
 
 namespace {
 

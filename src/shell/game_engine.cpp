@@ -1,30 +1,31 @@
 #include "shell/game_engine.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "files/config_file.h"
 #include "files/default_file_system.h"
+#include "graphics/frame_clock.h"
 #include "graphics/frame_presenter.h"
 #include "graphics/image_codec.h"
 #include "graphics/surface.h"
 #include "graphics/video.h"
-#include "platform/input.h"
+#include "host/directory.h"
+#include "host/exits.h"
+#include "host/main_window.h"
+#include "host/version.h"
 #include "script/log.h"
+#include "script/run_context.h"
 #include "script/script.h"
 #include "script/script_engine.h"
-#include "shell/directory.h"
-#include "shell/window.h"
+#include "shell/error_screen.h"
+#include "shell/script_registrations.h"
+#include "shell/shutdown.h"
 
 namespace {
 
 constexpr int kDefaultScreenWidth = 320;
 constexpr int kDefaultScreenHeight = 240;
-constexpr unsigned long long kErrorScreenGraceMilliseconds = 1000;
-constexpr Uint32 kErrorScreenFrameMilliseconds = 5;
 
 // A resource name turned into a path inside the game. A "/common/" name is read from the
 // base directory, which stays the current directory for the lifetime of the object.
@@ -76,15 +77,10 @@ int ScreenSize(CConfigFile& manifest, const char* key, int defaultSize) {
   return size > 0 ? size : defaultSize;
 }
 
-VideoImage CreateSystemImage(const DecodedImage& image, const char* failure) {
-  VideoImage result = Video().CreateImage(image.width, image.height, image.pixels.data());
+OwnedVideoImage CreateSystemImage(const DecodedImage& image, const char* failure) {
+  OwnedVideoImage result(Video().CreateImage(image.width, image.height, image.pixels.data()));
   if (!result) FatalError(failure);
   return result;
-}
-
-void DestroyVideoImage(VideoImage& image) {
-  if (image) Video().DestroyImage(image);
-  image = nullptr;
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
@@ -111,22 +107,40 @@ CGameEngine::CGameEngine(IFileSystem& fileSystem, const SystemResources& systemR
       systemResources(&systemResources),
       gameList(&gameList),
       systemScriptsDirectory(systemScriptsDirectory),
-      parameters(parameters) {}
+      parameters(parameters) {
+  SetRunningGame(this);
+}
 
-CGameEngine::~CGameEngine() = default;
+CGameEngine::~CGameEngine() { SetRunningGame(nullptr); }
+
+RunContext CGameEngine::MakeRunContext(FrameClock& frameClock) {
+  RunContext run;
+  run.scripts = this;
+  run.compiledScripts = this;
+  run.games = this;
+  run.logs = this;
+  run.files = this;
+  run.folders = this;
+  run.images = this;
+  run.frameClock = &frameClock;
+  // FIXME: create the map engine of the run once it exists, and make its last error and its
+  // stop the run's extra error text and stop request.
+  return run;
+}
 
 std::string CGameEngine::Run() {
-  scriptEngine = std::make_unique<CScriptEngine>(this);
+  FrameClock frameClock;
+  RunContext run = MakeRunContext(frameClock);
+  scriptEngine = std::make_unique<CScriptEngine>(run, EngineScriptRegistrations());
   restartRequested = false;
   nextGame.clear();
-  // FIXME: create the map engine of the run here once it exists.
 
   CConfigFile manifest;
   if (!manifest.Load("game.vgd", *fileSystem)) {
     // Without a manifest no game has set a screen yet, so the error gets the default one.
     SwitchResolution(kDefaultScreenWidth, kDefaultScreenHeight);
     CreateSystemObjects();
-    ShowError("Unable to load game.vgd");
+    ShowErrorScreen("Unable to load game.vgd");
   } else {
     SwitchResolution(ScreenSize(manifest, "screen_width", kDefaultScreenWidth),
                      ScreenSize(manifest, "screen_height", kDefaultScreenHeight));
@@ -150,44 +164,16 @@ std::string CGameEngine::Run() {
 void CGameEngine::RunMainScript(CConfigFile& manifest) {
   std::string script = manifest.ReadString("", "script", "");
   if (script.empty()) {
-    ShowError("No game script set.  Choose one from the editor.");
+    ShowErrorScreen("No game script set.  Choose one from the editor.");
     return;
   }
   if (!scriptEngine->EvaluateFile(("scripts/" + script).c_str(), *fileSystem)) {
-    ShowError(scriptEngine->GetLastError());
+    ShowErrorScreen(scriptEngine->GetLastError());
     return;
   }
   if (restartRequested) return;
   if (!scriptEngine->Evaluate(GameCallText(parameters), nullptr)) {
-    ShowError(scriptEngine->GetLastError());
-  }
-}
-
-void CGameEngine::ShowError(const std::string& message) {
-  // The error screen is the only place the message appears, so a run without a display
-  // still tells what went wrong.
-  std::printf("%s\n", message.c_str());
-  std::fflush(stdout);
-
-  int width = GetScreenWidth();
-  int height = GetScreenHeight();
-  Video().SetClippingRectangle(0, 0, width, height);
-  unsigned long long start = SDL_GetTicks64();
-  bool queueCleared = false;
-  for (;;) {
-    Video().DrawRectangle(0, 0, width, height, MakeRGBA(0, 0, 0, 255));
-    // FIXME: draw the message word-wrapped in white with the system font at (0, 16), in a
-    // box of the screen's size, once fonts exist.
-    PresentFrame();
-    // The screen does not change, so a frame every few milliseconds is plenty.
-    SDL_Delay(kErrorScreenFrameMilliseconds);
-    if (SDL_GetTicks64() - start < kErrorScreenGraceMilliseconds) continue;
-    // Keys pressed during the first second are discarded.
-    if (!queueCleared) {
-      ClearEvents();
-      queueCleared = true;
-    }
-    if (GetNumEvents() > 0) return;
+    ShowErrorScreen(scriptEngine->GetLastError());
   }
 }
 
@@ -202,9 +188,14 @@ void CGameEngine::CreateSystemObjects() {
 }
 
 void CGameEngine::DestroySystemObjects() {
-  DestroyVideoImage(systemArrow);
-  DestroyVideoImage(systemUpArrow);
-  DestroyVideoImage(systemDownArrow);
+  systemArrow.reset();
+  systemUpArrow.reset();
+  systemDownArrow.reset();
+}
+
+void CGameEngine::KeepWrittenData() {
+  for (const OpenSettingsFile& open : openFiles) SaveSettingsFile(open);
+  for (const std::unique_ptr<CLog>& log : openLogs) log->Close();
 }
 
 bool CGameEngine::IsScriptEvaluated(const std::string& name) {
@@ -267,13 +258,16 @@ CLog* CGameEngine::OpenLog(const std::string& name) {
   MakeDirectory("logs");
   auto log = std::make_unique<CLog>();
   if (!log->Open(("logs/" + name).c_str())) return nullptr;
-  return log.release();
+  openLogs.push_back(std::move(log));
+  return openLogs.back().get();
 }
 
 void CGameEngine::CloseLog(CLog* log) {
-  if (!log) return;
-  log->Close();
-  delete log;
+  auto open = std::find_if(openLogs.begin(), openLogs.end(),
+                           [log](const std::unique_ptr<CLog>& kept) { return kept.get() == log; });
+  if (open == openLogs.end()) return;
+  (*open)->Close();
+  openLogs.erase(open);
 }
 
 VideoImage CGameEngine::LoadImage(const std::string& name) {
@@ -283,7 +277,7 @@ VideoImage CGameEngine::LoadImage(const std::string& name) {
   return Video().CreateImage(image.width, image.height, image.pixels.data());
 }
 
-void CGameEngine::DestroyImage(VideoImage image) { DestroyVideoImage(image); }
+void CGameEngine::DestroyImage(VideoImage image) { OwnedVideoImage destroyed(image); }
 
 std::unique_ptr<CSurface> CGameEngine::LoadSurface(const std::string& name) {
   ResourcePath path(name, "images/");

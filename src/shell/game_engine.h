@@ -4,13 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "shell/engine.h"
+#include "graphics/image_services.h"
+#include "graphics/video_image_owner.h"
+#include "script/engine_services.h"
 #include "shell/system_resources.h"
-#include "shell/version.h"
 
 class CScriptEngine;
+class FrameClock;
+struct RunContext;
 
-class CGameEngine : public IEngine {
+class CGameEngine : public IScriptLoader,
+                    public ICompiledScripts,
+                    public IGameServices,
+                    public ILogServices,
+                    public IFileServices,
+                    public IFolderListings,
+                    public IImageServices {
 public:
   CGameEngine(IFileSystem& fileSystem, const SystemResources& systemResources,
               const std::vector<GameInfo>& gameList, const std::string& systemScriptsDirectory,
@@ -23,6 +32,10 @@ public:
   // the game to run next, or an empty string.
   std::string Run();
   bool IsRestartRequested() const { return restartRequested; }
+
+  // Saves every open settings file and closes every open log, as the end of a run would:
+  // what an exit does before the process ends, so that nothing the game wrote is lost.
+  void KeepWrittenData();
 
   bool IsScriptEvaluated(const std::string& name) override;
   bool IsSystemScriptEvaluated(const std::string& name) override;
@@ -43,9 +56,9 @@ public:
   CLog* OpenLog(const std::string& name) override;
   void CloseLog(CLog* log) override;
 
-  VideoImage GetSystemArrow() override { return systemArrow; }
-  VideoImage GetSystemUpArrow() override { return systemUpArrow; }
-  VideoImage GetSystemDownArrow() override { return systemDownArrow; }
+  VideoImage GetSystemArrow() override { return systemArrow.get(); }
+  VideoImage GetSystemUpArrow() override { return systemUpArrow.get(); }
+  VideoImage GetSystemDownArrow() override { return systemDownArrow.get(); }
   VideoImage LoadImage(const std::string& name) override;
   void DestroyImage(VideoImage image) override;
   std::unique_ptr<CSurface> LoadSurface(const std::string& name) override;
@@ -61,8 +74,7 @@ public:
 private:
   struct OpenSettingsFile;
 
-  // The error screen: the message on black until a key is pressed after the first second.
-  void ShowError(const std::string& message);
+  RunContext MakeRunContext(FrameClock& frameClock);
   void RunMainScript(CConfigFile& manifest);
   void CreateSystemObjects();
   void DestroySystemObjects();
@@ -74,13 +86,14 @@ private:
   const std::vector<GameInfo>* gameList;
   std::string systemScriptsDirectory;
   std::string parameters;
-  VideoImage systemArrow = nullptr;
-  VideoImage systemUpArrow = nullptr;
-  VideoImage systemDownArrow = nullptr;
+  OwnedVideoImage systemArrow;
+  OwnedVideoImage systemUpArrow;
+  OwnedVideoImage systemDownArrow;
   std::unique_ptr<CScriptEngine> scriptEngine;
   std::string nextGame;
   bool restartRequested = false;
   std::vector<OpenSettingsFile> openFiles;
+  std::vector<std::unique_ptr<CLog>> openLogs;
   std::vector<std::string> evaluatedScripts;
   std::vector<std::string> evaluatedSystemScripts;
 };

@@ -9,12 +9,13 @@
 #include "files/config_file.h"
 #include "files/default_file_system.h"
 #include "files/package_file_system.h"
+#include "host/directory.h"
+#include "host/exits.h"
+#include "host/version.h"
 #include "platform/input.h"
 #include "script/script_engine.h"
-#include "shell/directory.h"
 #include "shell/game_engine.h"
 #include "shell/system_resources.h"
-#include "shell/window.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/game_info.h"
+#include "script/game_info.h"
 
 // Runs the games the command line asks for (or the default game) and returns when the last
 // one has ended. The current directory is the base directory.

@@ -11,13 +11,17 @@
 
 #include "graphics/frame_presenter.h"
 #include "graphics/video.h"
+#include "host/directory.h"
+#include "host/exits.h"
+#include "host/main_window.h"
+#include "host/message_pump.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/network.h"
-#include "shell/directory.h"
 #include "shell/engine_config.h"
 #include "shell/launcher.h"
-#include "shell/window.h"
+#include "shell/shutdown.h"
+#include "shell/window_procedure.h"
 
 namespace {
 
@@ -117,6 +121,8 @@ bool StartPlatform(const EngineConfig& config) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  InstallWindowProcedure();
+  InstallShutdownHook();
   std::srand(unsigned(std::time(nullptr)));
   ChangeDirectory(GetBaseDirectory());
   SetScreenshotDirectory(GetCurrentDirectory() + "/screenshots");

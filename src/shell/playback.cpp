@@ -10,11 +10,11 @@
 #include <sstream>
 
 #include "graphics/frame_presenter.h"
+#include "host/exits.h"
+#include "host/main_window.h"
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/sdl_keymap.h"
-#include "shell/window.h"
-#include "shell/window_internal.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "files/config_file.h"
 #include "files/default_file_system.h"
-#include "shell/window.h"
+#include "host/exits.h"
 
 namespace {
 

@@ -1,20 +1,16 @@
-// The window procedure: SDL events become input notifications and the engine's function
-// keys. It runs only inside PumpMessages.
+#include "shell/window_procedure.h"
+
 #include <SDL.h>
 
+#include "graphics/frame_presenter.h"
 #include "graphics/video.h"
+#include "host/exits.h"
+#include "host/message_pump.h"
 #include "platform/input.h"
 #include "platform/sdl_keymap.h"
 #include "shell/playback.h"
-#include "shell/window.h"
-#include "shell/window_internal.h"
 
 namespace {
-
-constexpr int kEventsPerPump = 4;
-
-bool frameRateDisplay = false;
-bool captureRequested = false;
 
 void HandleKeyDown(const SDL_Keysym& keysym) {
   const int virtualKey = SdlKeyToVirtualKey(keysym);
@@ -26,10 +22,10 @@ void HandleKeyDown(const SDL_Keysym& keysym) {
       if (!ToggleFullScreen()) CloseAndExit();
       break;
     case kVirtualKeyF11:
-      frameRateDisplay = !frameRateDisplay;
+      ToggleFrameRateDisplay();
       break;
     case kVirtualKeyF12:
-      captureRequested = true;
+      RequestCapture();
       break;
     default:
       OnKeyDown(virtualKey);
@@ -105,18 +101,7 @@ void HandleWindowEvent(const SDL_Event& event) {
 
 }  // namespace
 
-void PumpMessages() {
-  QueueDuePlaybackEvents();
-  SDL_Event event;
-  for (int handled = 0; handled < kEventsPerPump && SDL_PollEvent(&event); ++handled) {
-    HandleWindowEvent(event);
-  }
-}
-
-bool IsFrameRateDisplayOn() { return frameRateDisplay; }
-
-bool TakeCaptureRequest() {
-  const bool requested = captureRequested;
-  captureRequested = false;
-  return requested;
+void InstallWindowProcedure() {
+  SetBeforePumpHook(QueueDuePlaybackEvents);
+  SetMessageHook(HandleWindowEvent);
 }

@@ -19,10 +19,14 @@
 #include "graphics/image_codec.h"
 #include "graphics/surface.h"
 #include "graphics/video.h"
-#include "script/fake_engine.h"
+#include "graphics/frame_clock.h"
+#include "graphics/image_services.h"
+#include "host/main_window.h"
+#include "script/engine_services.h"
 #include "script/log.h"
+#include "script/run_context.h"
 #include "script/script_engine.h"
-#include "shell/window.h"
+#include "shell/script_registrations.h"
 
 namespace message_test {
 
@@ -42,9 +46,12 @@ inline void WriteFile(const fs::path& path, const std::string& text) {
 
 // The services of a game folder game as the cases meet them, over the current directory:
 // settings files in save/, logs in logs/, raw files in other/, scripts in scripts/, images in
-// images/, system scripts in the base directory's system/scripts/. What no case needs keeps
-// the defaults of FakeEngine.
-class FolderServices : public FakeEngine {
+// images/, system scripts in the base directory's system/scripts/. Services no case needs
+// stay out of the run context.
+class FolderServices : public IScriptLoader,
+                       public ILogServices,
+                       public IFileServices,
+                       public IImageServices {
 public:
   bool IsScriptEvaluated(const std::string& name) override { return Has(scripts, name); }
   bool IsSystemScriptEvaluated(const std::string& name) override {
@@ -65,6 +72,9 @@ public:
   }
   void CloseLog(CLog* log) override { delete log; }
 
+  VideoImage GetSystemArrow() override { return nullptr; }
+  VideoImage GetSystemUpArrow() override { return nullptr; }
+  VideoImage GetSystemDownArrow() override { return nullptr; }
   VideoImage LoadImage(const std::string& name) override {
     DecodedImage image;
     if (!DecodeImageFile(("images/" + name).c_str(), HostFileSystem(), image)) return nullptr;
@@ -125,8 +135,21 @@ private:
 // One run of a game as far as the script API sees it. The services outlive the script
 // engine, whose objects release what they hold through them when it ends.
 struct ScriptRun {
-  ScriptRun() : script(&services) {}
+  ScriptRun() : run(MakeRun(services, frameClock)), script(run, EngineScriptRegistrations()) {}
+
+  static RunContext MakeRun(FolderServices& services, FrameClock& frameClock) {
+    RunContext run;
+    run.scripts = &services;
+    run.logs = &services;
+    run.files = &services;
+    run.images = &services;
+    run.frameClock = &frameClock;
+    return run;
+  }
+
   FolderServices services;
+  FrameClock frameClock;
+  RunContext run;
   CScriptEngine script;
 };
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "graphics/video.h"
+#include "host/main_window.h"
 #include "platform/input.h"
 #include "platform/joystick_table.h"
 #include "platform/keys.h"
@@ -19,17 +19,21 @@ protected:
   void SetUp() override { ClearEvents(); }
 };
 
+// A snapshot is a value: the key states of one update, which later key changes leave as they
+// are, so every holder can compare its previous snapshot with a new one.
 TEST_F(InputTest, KeyStateReachesTheSnapshotAtTheNextUpdate) {
+  const KeySnapshot before = UpdateInput();
   OnKeyDown(kVirtualKeyA);
-  EXPECT_FALSE(IsKeyPressed(kKeyA));
-  UpdateInput();
-  EXPECT_TRUE(IsKeyPressed(kKeyA));
-  EXPECT_FALSE(AreKeysUp());
+  EXPECT_FALSE(before.IsPressed(kKeyA));
+  const KeySnapshot pressed = UpdateInput();
+  EXPECT_TRUE(pressed.IsPressed(kKeyA));
+  EXPECT_FALSE(pressed.AreAllUp());
   OnKeyUp(kVirtualKeyA);
-  EXPECT_TRUE(IsKeyPressed(kKeyA));
-  UpdateInput();
-  EXPECT_FALSE(IsKeyPressed(kKeyA));
-  EXPECT_TRUE(AreKeysUp());
+  EXPECT_TRUE(pressed.IsPressed(kKeyA));
+  const KeySnapshot released = UpdateInput();
+  EXPECT_FALSE(released.IsPressed(kKeyA));
+  EXPECT_TRUE(released.AreAllUp());
+  EXPECT_TRUE(pressed.IsPressed(kKeyA));
   EXPECT_EQ(TakeEvents(), (Events{{EVENT_KEY_DOWN, kKeyA}, {EVENT_KEY_UP, kKeyA}}));
 }
 
@@ -37,17 +41,13 @@ TEST_F(InputTest, KeyPressedAndReleasedBetweenUpdatesLeavesBothEvents) {
   UpdateInput();
   OnKeyDown(kVirtualKeyA);
   OnKeyUp(kVirtualKeyA);
-  UpdateInput();
-  EXPECT_FALSE(IsKeyPressed(kKeyA));
+  EXPECT_FALSE(UpdateInput().IsPressed(kKeyA));
   EXPECT_EQ(TakeEvents(), (Events{{EVENT_KEY_DOWN, kKeyA}, {EVENT_KEY_UP, kKeyA}}));
 }
 
 TEST_F(InputTest, EveryRepeatOfAHeldKeyIsAnEvent) {
   for (int i = 0; i < 3; ++i) OnKeyDown(kVirtualKeyA);
-  UpdateInput();
-  bool keys[kNumKeys];
-  GetKeyStates(keys);
-  EXPECT_TRUE(keys[kKeyA]);
+  EXPECT_TRUE(UpdateInput().IsPressed(kKeyA));
   OnKeyUp(kVirtualKeyA);
   UpdateInput();
   EXPECT_EQ(TakeEvents(), (Events{{EVENT_KEY_DOWN, kKeyA},
@@ -62,13 +62,12 @@ TEST_F(InputTest, VirtualKeysWithoutAKeyCodeAreKeyZero) {
   EXPECT_EQ(GetNumEvents(), 0);
   constexpr int kVirtualKeyMultiply = 106;
   OnKeyDown(kVirtualKeyMultiply);
-  UpdateInput();
-  EXPECT_TRUE(IsKeyPressed(0));
+  EXPECT_TRUE(UpdateInput().IsPressed(0));
   OnKeyUp(kVirtualKeyMultiply);
-  UpdateInput();
+  const KeySnapshot keys = UpdateInput();
   EXPECT_EQ(TakeEvents(), (Events{{EVENT_KEY_DOWN, 0}, {EVENT_KEY_UP, 0}}));
-  EXPECT_FALSE(IsKeyPressed(-1));
-  EXPECT_FALSE(IsKeyPressed(kNumKeys));
+  EXPECT_FALSE(keys.IsPressed(-1));
+  EXPECT_FALSE(keys.IsPressed(kNumKeys));
 }
 
 TEST_F(InputTest, MouseButtonsHoldStateAndQueueEvents) {

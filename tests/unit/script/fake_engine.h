@@ -1,41 +1,65 @@
 #pragma once
-// An IEngine that offers nothing: the script core needs no engine services of its own.
-#include "graphics/surface.h"
-#include "shell/engine.h"
+// What script tests give a script engine: the script layer's own registrations, and fakes of
+// the engine services that implement only the interface a test's natives use.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
-class FakeEngine : public IEngine {
+#include "script/engine_services.h"
+#include "script/registrations.h"
+
+// The script layer's part of the engine's registrations, in the engine's order.
+inline const std::vector<ScriptRegistration>& ScriptLayerRegistrations() {
+  static const std::vector<ScriptRegistration> registrations = {
+      {"ByteArray", RegisterByteArrayClass},
+      {"Log", RegisterLogClass},
+      {"RawFile", RegisterRawFileClass},
+      {"File", RegisterFileClass},
+      {"Vardel", RegisterVardelObject},
+      {"global functions", RegisterCoreFunctions},
+      {"constants", RegisterConstants},
+  };
+  return registrations;
+}
+
+// Game scripts held in memory; system scripts are the same texts under "system/" names.
+class FakeScriptLoader : public IScriptLoader {
 public:
-  bool IsScriptEvaluated(const std::string&) override { return false; }
-  bool IsSystemScriptEvaluated(const std::string&) override { return false; }
-  void AddEvaluatedScript(const std::string&) override {}
-  void AddEvaluatedSystemScript(const std::string&) override {}
-  bool GetScriptText(const std::string&, std::string&) override { return false; }
-  bool GetSystemScriptText(const std::string&, std::string&) override { return false; }
+  bool IsScriptEvaluated(const std::string& name) override { return evaluated.count(name); }
+  bool IsSystemScriptEvaluated(const std::string& name) override {
+    return evaluated.count("system/" + name);
+  }
+  void AddEvaluatedScript(const std::string& name) override { evaluated.insert(name); }
+  void AddEvaluatedSystemScript(const std::string& name) override {
+    evaluated.insert("system/" + name);
+  }
+  bool GetScriptText(const std::string& name, std::string& text) override {
+    return Find(name, text);
+  }
+  bool GetSystemScriptText(const std::string& name, std::string& text) override {
+    return Find("system/" + name, text);
+  }
 
-  CScript* CompileScript(const std::string&, std::string&) override { return nullptr; }
-  bool IsScriptRunning(CScript*) override { return false; }
-  bool ExecuteScript(CScript*, bool&, std::string&) override { return false; }
-  void DestroyScript(CScript*) override {}
+  std::map<std::string, std::string> texts;
+  std::set<std::string> evaluated;
 
-  void GetGameList(std::vector<GameInfo>&) override {}
-  void ExecuteGame(const std::string&) override {}
-  void RestartGame() override {}
+private:
+  bool Find(const std::string& name, std::string& text) const {
+    auto found = texts.find(name);
+    if (found == texts.end()) return false;
+    text = found->second;
+    return true;
+  }
+};
 
-  CLog* OpenLog(const std::string&) override { return nullptr; }
-  void CloseLog(CLog*) override {}
+// Records the requests of Vardel.restart and Vardel.executeGame.
+class FakeGameServices : public IGameServices {
+public:
+  void GetGameList(std::vector<GameInfo>& games) override { games.clear(); }
+  void ExecuteGame(const std::string& folder) override { executed.push_back(folder); }
+  void RestartGame() override { ++restarts; }
 
-  VideoImage GetSystemArrow() override { return nullptr; }
-  VideoImage GetSystemUpArrow() override { return nullptr; }
-  VideoImage GetSystemDownArrow() override { return nullptr; }
-  VideoImage LoadImage(const std::string&) override { return nullptr; }
-  void DestroyImage(VideoImage) override {}
-  std::unique_ptr<CSurface> LoadSurface(const std::string&) override { return nullptr; }
-
-  void GetDirectoryList(const std::string&, std::vector<std::string>&) override {}
-  void GetFileList(const std::string&, std::vector<std::string>&) override {}
-
-  CConfigFile* OpenFile(const std::string&) override { return nullptr; }
-  void FlushFile(CConfigFile*) override {}
-  void CloseFile(CConfigFile*) override {}
-  std::unique_ptr<IFile> OpenRawFile(const std::string&, bool) override { return nullptr; }
+  std::vector<std::string> executed;
+  int restarts = 0;
 };

@@ -117,10 +117,10 @@ TEST_F(ScriptTest, RunawayRecursionIsAScriptError) {
 }
 
 TEST(ScriptHeapTest, ExhaustedHeapEndsTheScriptNotTheProcess) {
-  FakeEngine engine;
+  RunContext run;
   CScriptEngine::SetHeapLimit(32 * 1024 * 1024);
   {
-    CScriptEngine script(&engine);
+    CScriptEngine script(run, ScriptLayerRegistrations());
     CScriptEngine::SetHeapLimit(1024u * 1024 * 1024);
     ASSERT_NE(script.GetContext(), nullptr);
     EXPECT_FALSE(script.Evaluate("var hoard = [];\nfor (;;) hoard.push({ n: hoard.length });",
@@ -170,10 +170,10 @@ bool MakeCounted(JSContext* cx, unsigned argc, JS::Value* vp) {
 }
 
 TEST(ScriptFinalizeTest, EveryWrappedObjectIsFinalizedWithTheEngine) {
-  FakeEngine engine;
+  RunContext run;
   finalizedRecords = 0;
   {
-    CScriptEngine script(&engine);
+    CScriptEngine script(run, ScriptLayerRegistrations());
     JSContext* cx = script.GetContext();
     ASSERT_NE(cx, nullptr);
     JS::RootedObject global(cx, script.GetGlobal());

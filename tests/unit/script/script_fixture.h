@@ -1,5 +1,6 @@
 #pragma once
 // A script engine per test, with helpers that define test natives and read script values.
+// The run context offers a fake script loader and fake game services; a test may set more.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,12 +8,14 @@
 #include <js/PropertyAndElement.h>
 
 #include "script/binding.h"
-#include "script/script_engine.h"
 #include "script/fake_engine.h"
+#include "script/run_context.h"
+#include "script/script_engine.h"
 
 class ScriptTest : public ::testing::Test {
 protected:
-  ScriptTest() : script(&engine), cx(script.GetContext()) {}
+  ScriptTest() : run(MakeRun(scripts, games)), script(run, ScriptLayerRegistrations()),
+                 cx(script.GetContext()) {}
 
   void SetUp() override { ASSERT_NE(cx, nullptr) << "the script engine did not start"; }
 
@@ -34,7 +37,16 @@ protected:
     return ArgString(cx, value);
   }
 
-  FakeEngine engine;
+  static RunContext MakeRun(FakeScriptLoader& scripts, FakeGameServices& games) {
+    RunContext run;
+    run.scripts = &scripts;
+    run.games = &games;
+    return run;
+  }
+
+  FakeScriptLoader scripts;
+  FakeGameServices games;
+  RunContext run;
   CScriptEngine script;
   JSContext* const cx;
 };

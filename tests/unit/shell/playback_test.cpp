@@ -7,10 +7,12 @@
 #include <fstream>
 #include <string>
 
+#include "host/main_window.h"
+#include "host/message_pump.h"
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "shell/playback.h"
-#include "shell/window.h"
+#include "shell/window_procedure.h"
 
 namespace {
 
@@ -138,6 +140,7 @@ protected:
 using Events = std::vector<InputEvent>;
 
 [[noreturn]] void PumpAndCheck(int pumps, const Events& expected) {
+  InstallWindowProcedure();
   if (!RegisterWindowClass() || !CreateMainWindow()) std::exit(4);
   // The window's own events (shown, exposed) would take places in the first pumps.
   SDL_PumpEvents();

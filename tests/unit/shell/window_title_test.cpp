@@ -12,10 +12,10 @@
 
 #include "files/default_file_system.h"
 #include "graphics/video.h"
-#include "shell/directory.h"
+#include "host/directory.h"
+#include "host/main_window.h"
+#include "script/game_info.h"
 #include "shell/game_engine.h"
-#include "shell/game_info.h"
-#include "shell/window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/joystick_script.h"
+#include "platform/script/joystick_script.h"
 
 #include <memory>
 #include <string>

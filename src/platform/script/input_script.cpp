@@ -7,12 +7,13 @@
 #include <js/PropertyAndElement.h>
 #include <js/PropertySpec.h>
 
+#include "host/message_pump.h"
 #include "platform/input.h"
-#include "platform/joystick_script.h"
 #include "platform/keys.h"
+#include "platform/script/input_registration.h"
+#include "platform/script/joystick_script.h"
 #include "script/binding.h"
 #include "script/indexed_object.h"
-#include "script/registrations.h"
 
 namespace {
 
@@ -75,9 +76,16 @@ bool EventsClear(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 // Input.keyboard
 
+// The key states of a fresh update. Every read pumps once more before it answers, as the
+// keyboard has always done, so a script sees events handled at the same points.
+KeySnapshot ReadKeys() {
+  const KeySnapshot keys = UpdateInput();
+  PumpMessages();
+  return keys;
+}
+
 bool KeyElement(JSContext* cx, JS::HandleObject, int key, JS::MutableHandleValue value) {
-  UpdateInput();
-  value.setBoolean(IsKeyPressed(key));
+  value.setBoolean(ReadKeys().IsPressed(key));
   return true;
 }
 
@@ -94,8 +102,7 @@ bool ModElement(JSContext* cx, JS::HandleObject, int key, JS::MutableHandleValue
 
 bool KeyboardIsFree(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsInputKeyboardIsFree");
-  UpdateInput();
-  return call.ReturnBool(AreKeysUp());
+  return call.ReturnBool(ReadKeys().AreAllUp());
 }
 
 bool KeyboardKeyToString(JSContext* cx, unsigned argc, JS::Value* vp) {

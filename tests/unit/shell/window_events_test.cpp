@@ -7,12 +7,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "graphics/frame_presenter.h"
 #include "graphics/video.h"
+#include "host/exits.h"
+#include "host/main_window.h"
+#include "host/message_pump.h"
 #include "platform/input.h"
 #include "platform/input_test_support.h"
 #include "platform/keys.h"
 #include "platform/sdl_keymap.h"
-#include "shell/window.h"
+#include "shell/shutdown.h"
+#include "shell/window_procedure.h"
 
 namespace {
 
@@ -33,6 +38,8 @@ class WindowEventsTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    InstallWindowProcedure();
+    InstallShutdownHook();
     if (!GetMainWindow()) {
       ASSERT_TRUE(RegisterWindowClass() && CreateMainWindow()) << SDL_GetError();
     }

@@ -18,10 +18,6 @@ std::string GetCurrentDirectory();
 // Makes `path` the current directory without touching the stack.
 bool ChangeDirectory(const std::string& path);
 
-// The screenshot folder, fixed at start: the base directory + "/screenshots".
-const std::string& GetScreenshotDirectory();
-void SetScreenshotDirectory(const std::string& path);
-
 // Enters a directory for the lifetime of the object and leaves it again, so the stack stays
 // balanced on every path, also when entering failed.
 class ScopedDirectory {

@@ -1,4 +1,4 @@
-#include "shell/directory.h"
+#include "host/directory.h"
 
 #include <dirent.h>
 #include <fnmatch.h>
@@ -11,7 +11,6 @@
 namespace {
 
 std::vector<std::string> directoryStack;
-std::string screenshotDirectory;
 
 std::string CurrentDirectory() {
   char path[PATH_MAX];
@@ -89,7 +88,3 @@ std::vector<std::string> ListDirectories(const std::string& pattern) {
 std::vector<std::string> ListFiles(const std::string& pattern) {
   return ListEntries(pattern, false);
 }
-
-const std::string& GetScreenshotDirectory() { return screenshotDirectory; }
-
-void SetScreenshotDirectory(const std::string& path) { screenshotDirectory = path; }
