@@ -109,13 +109,16 @@ TEST_F(PackageTest, ReadingPastTheEndIsShortThenEmpty) {
   EXPECT_EQ(empty->Read(buffer, 10), 0);
 }
 
+// Requested names are reduced first, as a folder game's host would resolve them.
 TEST_F(PackageTest, PathsMatchExactlyWithEitherSeparator) {
   const auto package = Open(GameEntries());
   const std::pair<const char*, bool> cases[] = {
       {"scripts/main.js", true},    {"scripts\\main.js", true}, {"images\\large.bin", true},
       {"Scripts/main.js", false},   {"scripts/Main.js", false}, {"scripts/main", false},
-      {"scripts/main.jsx", false},  {"scripts//main.js", false}, {"/scripts/main.js", false},
+      {"scripts/main.jsx", false},  {"scripts//main.js", true},  {"/scripts/main.js", false},
       {"", false},
+      {"images/../images/large.bin", true}, {"./scripts/./main.js", true},
+      {"scripts/../../scripts/main.js", false},
   };
   CurrentDirectory inFolder(folder.Root());
   for (const auto& [path, found] : cases) {
