@@ -94,14 +94,14 @@ TEST(ImageCodec, GifDecodesWithItsTransparentColour) {
                "GIF");
 }
 
-// Codes that repeat a string and one that refers to the entry it defines itself, then a code
-// that was never defined, which ends the data.
+// Codes that repeat a string and one that refers to the entry it defines itself.
+const std::vector<GifCode> kRepeatingCodes = {{4, 3}, {1, 3}, {6, 3}, {6, 3}, {2, 4}};
+
 TEST(ImageCodec, GifCodesBuildTheirTable) {
-  const std::vector<GifCode> codes = {{4, 3}, {1, 3}, {6, 3}, {6, 3}, {2, 4}, {14, 4}};
   DecodedImage image;
-  ASSERT_TRUE(Decode(MakeGifFromCodes(7, 1, kGifPalette, codes), image));
-  const RGBA one = kGifPalette[1], two = kGifPalette[2], zero = kGifPalette[0];
-  ExpectPixels(image, 7, 1, {one, one, one, one, one, two, zero}, "repeated strings");
+  ASSERT_TRUE(Decode(MakeGifFromCodes(6, 1, kGifPalette, kRepeatingCodes), image));
+  const RGBA one = kGifPalette[1], two = kGifPalette[2];
+  ExpectPixels(image, 6, 1, {one, one, one, one, one, two}, "repeated strings");
 }
 
 TEST(ImageCodec, InterlacedGifRowsArePlacedByPass) {
@@ -203,6 +203,15 @@ TEST(ImageCodec, DamagedAndEmptyFilesFailCleanly) {
       {"PNG of width 0", MakePng(zeroWide)},
       {"PNG with more rows declared than stored", MakePng(SmallRgbPng(), 1000)},
       {"truncated GIF", gif.substr(0, 20)},
+      {"GIF cut in its image data", gif.substr(0, gif.size() - 4)},
+      {"GIF whose codes end a pixel early",
+       MakeGifFromCodes(7, 1, kGifPalette, kRepeatingCodes)},
+      {"GIF with a code never defined before its last pixel",
+       MakeGifFromCodes(7, 1, kGifPalette, [] {
+         std::vector<GifCode> codes = kRepeatingCodes;
+         codes.push_back({14, 4});
+         return codes;
+       }())},
       {"JPEG without a frame", std::string("\xff\xd8\xff\xd9", 4)},
       {"JPEG marker soup", std::string("\xff\xd8\xff\xe0\x00\x01", 6)},
       {"BMP header only", "BM" + std::string(12, '\0')},
