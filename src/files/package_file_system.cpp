@@ -44,7 +44,8 @@ struct PackageHeader {
 // The 16 bytes at the start: signature, version 1, entry count, directory offset, 2 reserved.
 bool ReadHeader(std::FILE* stream, PackageHeader& header) {
   unsigned char bytes[kHeaderSize];
-  if (fseeko(stream, 0, SEEK_SET) != 0 || std::fread(bytes, 1, kHeaderSize, stream) != kHeaderSize) {
+  if (fseeko(stream, 0, SEEK_SET) != 0 ||
+      std::fread(bytes, 1, kHeaderSize, stream) != kHeaderSize) {
     return false;
   }
   ByteReader reader(bytes, sizeof bytes);

@@ -33,8 +33,13 @@ bool CopySurface(SDL_Surface& decoded, DecodedImage& image, long long maxPixels)
 // A run-length code gives at most 255 pixels for 2 bytes.
 constexpr long long kBmpRunPixels = 255, kBmpRunBytes = 2;
 
-enum BmpCompression { BMP_RGB = 0, BMP_RLE8 = 1, BMP_RLE4 = 2, BMP_BITFIELDS = 3,
-                      BMP_ALPHA_BITFIELDS = 6 };
+enum BmpCompression {
+  BMP_RGB = 0,
+  BMP_RLE8 = 1,
+  BMP_RLE4 = 2,
+  BMP_BITFIELDS = 3,
+  BMP_ALPHA_BITFIELDS = 6
+};
 
 // The header of a BMP file: the file header, then the core (12 bytes) or info header.
 bool BmpSizeIsPlausible(IFile& file, long long maxPixels) {
@@ -70,8 +75,10 @@ bool BmpSizeIsPlausible(IFile& file, long long maxPixels) {
       return bitsPerPixel > 0 && bitsPerPixel <= 32 && rowBytes * height <= dataBytes;
     }
     case BMP_RLE8:
-    case BMP_RLE4: return width * height <= dataBytes / kBmpRunBytes * kBmpRunPixels;
-    default: return false;
+    case BMP_RLE4:
+      return width * height <= dataBytes / kBmpRunBytes * kBmpRunPixels;
+    default:
+      return false;
   }
 }
 

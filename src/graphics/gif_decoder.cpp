@@ -58,7 +58,7 @@ bool ReadGifExtension(ByteReader& in, int& transparent) {
 
 // The image data of a frame as LZW codes, least significant bit first, across sub-blocks.
 class GifCodeReader {
-public:
+ public:
   explicit GifCodeReader(ByteReader& in) : in(in) {}
   // False at the end of the data.
   bool Next(int width, int& code) {
@@ -76,7 +76,7 @@ public:
     return true;
   }
 
-private:
+ private:
   ByteReader& in;
   uint32_t bits = 0;
   int bitCount = 0;
@@ -86,9 +86,8 @@ private:
 // Where each decoded index of a frame goes: interlaced frames store rows 0, 8, 16 ..., then
 // 4, 12 ..., then 2, 6 ..., then the odd rows.
 class GifPixelWriter {
-public:
-  GifPixelWriter(DecodedImage& image, const GifColorTable& table, int transparent,
-                 bool interlaced)
+ public:
+  GifPixelWriter(DecodedImage& image, const GifColorTable& table, int transparent, bool interlaced)
       : image(image), table(table), transparent(transparent) {
     const int starts[4] = {0, 4, 2, 1}, steps[4] = {8, 8, 4, 2};
     const int passes = interlaced ? 4 : 1;
@@ -106,7 +105,7 @@ public:
     ++written;
   }
 
-private:
+ private:
   DecodedImage& image;
   const GifColorTable& table;
   int transparent;
@@ -149,8 +148,8 @@ bool DecodeGifPixels(GifCodeReader& codes, int minimumCodeSize, GifPixelWriter& 
 }
 
 // A frame after its separator.
-bool ReadGifFrame(ByteReader& in, const GifColorTable& global, int transparent,
-                  DecodedImage& image, long long maxPixels) {
+bool ReadGifFrame(ByteReader& in, const GifColorTable& global, int transparent, DecodedImage& image,
+                  long long maxPixels) {
   in.Skip(4);  // the frame's place on the screen
   const int width = in.U16(), height = in.U16(), flags = in.U8();
   GifColorTable local;

@@ -1,12 +1,11 @@
 // JPEG files through libjpeg, decoded scanline by scanline into the image's pixels as RGBA.
 // libjpeg reports errors by calling back, which long-jumps out here, so the functions that
 // call it hold nothing that needs destroying.
+#include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE and size_t first
 
 #include <jerror.h>
 #include <jpeglib.h>
-
-#include <csetjmp>
 
 #include "graphics/image_decoders.h"
 
@@ -29,8 +28,10 @@ void HandleJpegMessage(j_common_ptr info, int level) {
     case JWRN_HIT_MARKER:
     case JWRN_HUFF_BAD_CODE:
     case JWRN_MUST_RESYNC:
-    case JWRN_JPEG_EOF: LeaveJpeg(info);
-    default: break;
+    case JWRN_JPEG_EOF:
+      LeaveJpeg(info);
+    default:
+      break;
   }
 }
 
@@ -68,7 +69,7 @@ void SkipJpegSource(j_decompress_ptr info, long count) {
 }
 
 class JpegReader {
-public:
+ public:
   explicit JpegReader(IFile& file) {
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = LeaveJpeg;
@@ -120,7 +121,8 @@ public:
       return false;
     }
     while (info.output_scanline < info.output_height) {
-      JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels + size_t(info.output_scanline) * info.output_width);
+      JSAMPROW row =
+          reinterpret_cast<JSAMPROW>(pixels + size_t(info.output_scanline) * info.output_width);
       jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -130,7 +132,7 @@ public:
   jpeg_decompress_struct info{};
   bool cmyk = false;
 
-private:
+ private:
   JpegErrors errors{};
   JpegSource source{};
   bool created = false;

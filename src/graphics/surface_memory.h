@@ -22,7 +22,8 @@ inline bool IsAllowedSize(long long width, long long height,
 inline bool AllocatePixels(std::vector<RGBA>& pixels, long long width, long long height,
                            RGBA fill = RGBA{0, 0, 0, 0}) {
   std::vector<RGBA> made;
-  if (!IsAllowedSize(width, height) || !TryResize(made, static_cast<size_t>(width * height), fill)) {
+  if (!IsAllowedSize(width, height) ||
+      !TryResize(made, static_cast<size_t>(width * height), fill)) {
     return false;
   }
   pixels.swap(made);

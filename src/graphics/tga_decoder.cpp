@@ -51,8 +51,10 @@ bool IsKnownLayout(const TgaHeader& header) {
                             : header.mapType == 0 || header.mapType == 1;
   switch (header.BaseType()) {
     case 1:
-    case 3: return knownType && knownMap && header.pixelBits == 8;
-    default: return knownType && knownMap && IsTrueColorDepth(header.pixelBits);
+    case 3:
+      return knownType && knownMap && header.pixelBits == 8;
+    default:
+      return knownType && knownMap && IsTrueColorDepth(header.pixelBits);
   }
 }
 
@@ -61,9 +63,7 @@ bool IsKnownLayout(const TgaHeader& header) {
 RGBA ReadTgaColor(ByteReader& in, int bits) {
   if (bits <= 16) {
     const unsigned value = in.U16();
-    const auto channel = [value](int shift) {
-      return uint8_t(((value >> shift) & 31) * 255 / 31);
-    };
+    const auto channel = [value](int shift) { return uint8_t(((value >> shift) & 31) * 255 / 31); };
     return MakeRGBA(channel(10), channel(5), channel(0));
   }
   const uint8_t blue = in.U8(), green = in.U8(), red = in.U8();
@@ -71,7 +71,7 @@ RGBA ReadTgaColor(ByteReader& in, int bits) {
 }
 
 class TgaPixelReader {
-public:
+ public:
   TgaPixelReader(ByteReader& in, const TgaHeader& header, const std::vector<RGBA>& map)
       : in(in), header(header), map(map) {}
 
@@ -90,7 +90,7 @@ public:
     return true;
   }
 
-private:
+ private:
   bool ReadValue(RGBA& color) {
     if (header.BaseType() == 2) {
       color = ReadTgaColor(in, header.pixelBits);
@@ -133,10 +133,9 @@ bool DecodeTga(IFile& file, DecodedImage& image, long long maxPixels) {
     in.Skip(size_t(header.mapLength) * size_t((header.mapEntryBits + 7) / 8));
   }
   const long long pixels = (long long)header.width * header.height;
-  const long long fewestBytes =
-      header.RunLength()
-          ? (pixels + kMostRunPixels - 1) / kMostRunPixels * (1 + header.PixelBytes())
-          : pixels * header.PixelBytes();
+  const long long fewestBytes = header.RunLength() ? (pixels + kMostRunPixels - 1) /
+                                                         kMostRunPixels * (1 + header.PixelBytes())
+                                                   : pixels * header.PixelBytes();
   if (!in.Ok() || !in.Holds(uint64_t(fewestBytes)) ||
       !AllocateImage(image, header.width, header.height, maxPixels)) {
     return false;

@@ -10,8 +10,8 @@ namespace {
 std::vector<std::string> PackedPaths(const TempFolder& folder, bool includeWritten) {
   std::vector<PackageEntry> entries;
   std::string error;
-  EXPECT_TRUE(ReadGameFolder(folder.Root(), folder.Path("game.vkg"), includeWritten, entries,
-                             error))
+  EXPECT_TRUE(
+      ReadGameFolder(folder.Root(), folder.Path("game.vkg"), includeWritten, entries, error))
       << error;
   std::vector<std::string> paths;
   for (const PackageEntry& entry : entries) paths.push_back(entry.path);
@@ -27,10 +27,9 @@ TEST(GameFolder, TheFoldersAGameWritesStayOutUnlessAskedFor) {
   const std::vector<std::string> fresh = {"game.vgd", "images/save/a.png", "saves/kept",
                                           "scripts/main.js"};
   EXPECT_EQ(PackedPaths(folder, false), fresh);
-  const std::vector<std::string> everything = {"game.vgd",      "images/save/a.png",
-                                               "logs/run.log",  "other/raw.bin",
-                                               "save/game1",    "saves/kept",
-                                               "scripts/main.js"};
+  const std::vector<std::string> everything = {
+      "game.vgd",   "images/save/a.png", "logs/run.log",   "other/raw.bin",
+      "save/game1", "saves/kept",        "scripts/main.js"};
   EXPECT_EQ(PackedPaths(folder, true), everything);
 }
 
@@ -42,8 +41,8 @@ TEST(GameFolder, EntriesHoldTheFilesBytes) {
   ASSERT_TRUE(ReadGameFolder(folder.Root(), folder.Path("out.vkg"), false, entries, error));
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].bytes, std::string("x\0y", 3));
-  EXPECT_FALSE(ReadGameFolder(folder.Path("missing"), folder.Path("out.vkg"), false, entries,
-                              error));
+  EXPECT_FALSE(
+      ReadGameFolder(folder.Path("missing"), folder.Path("out.vkg"), false, entries, error));
   EXPECT_NE(error.find("could not list"), std::string::npos);
 }
 

@@ -19,7 +19,7 @@ using namespace testing_images;
 
 // Counts SDL's allocations too, for the decoders that go through SDL2 and SDL2_image.
 class SdlAllocationProbe {
-public:
+ public:
   SdlAllocationProbe() {
     SDL_GetMemoryFunctions(&malloc, &calloc, &realloc, &free);
     SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, free);
@@ -28,7 +28,7 @@ public:
   SdlAllocationProbe(const SdlAllocationProbe&) = delete;
   SdlAllocationProbe& operator=(const SdlAllocationProbe&) = delete;
 
-private:
+ private:
   static void* SDLCALL Malloc(size_t size) {
     AllocationProbe::Record(size);
     return malloc(size);
@@ -133,8 +133,8 @@ TEST(ImageClaims, TinyFilesClaimingHugeImagesAreRefusedBeforeAllocating) {
       {"run-length TGA with one packet", TgaHeader(10, kHuge, kHuge, 32) + "\xff\x01\x02\x03\x04"},
       {"BMP header without pixels", BmpHeader(kHuge, kHuge, 32, 0)},
       {"top-down BMP header without pixels", BmpHeader(kHuge, -kHuge, 24, 0)},
-      {"run-length BMP ending at once", BmpHeader(kHuge, kHuge, 8, 1) + std::string(1024, '\0') +
-                                             std::string("\x00\x01", 2)},
+      {"run-length BMP ending at once",
+       BmpHeader(kHuge, kHuge, 8, 1) + std::string(1024, '\0') + std::string("\x00\x01", 2)},
       {"GIF of 35 bytes", GifClaim()},
       {"JPEG with a scan of two bytes", JpegClaim(0xc0)},
       {"arithmetic-coded JPEG", JpegClaim(0xc9)},

@@ -124,6 +124,64 @@ TEST(ImageCodec, TgaDecodesBothRowOrders) {
   ExpectPixels(withoutAlpha, 2, 2, opaque, "24-bit TGA");
 }
 
+// TGA layouts beyond plain true colour: an 18-byte header (id length 0), the colour map, the
+// pixel data.
+std::string TgaBytes(int type, int mapLength, int mapBits, int width, int pixelBits,
+                     int descriptor, const std::string& data) {
+  std::string tga;
+  tga += '\0';
+  tga += char(mapLength > 0 ? 1 : 0);
+  tga += char(type);
+  PutLittle16(tga, 0);
+  PutLittle16(tga, mapLength);
+  tga += char(mapBits);
+  tga += std::string(4, '\0');
+  PutLittle16(tga, width);
+  PutLittle16(tga, 1);
+  tga += char(pixelBits);
+  tga += char(descriptor);
+  return tga + data;
+}
+
+TEST(ImageCodec, TgaLayoutsDecode) {
+  const RGBA red = MakeRGBA(255, 0, 0), blue = MakeRGBA(0, 0, 255);
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<RGBA> expected;
+  } cases[] = {
+      {"colour-mapped",
+       TgaBytes(1, 2, 24, 3, 8, 0, std::string("\x00\x00\xff\xff\x00\x00\x01\x00\x01", 9)),
+       {blue, red, blue}},
+      {"colour map with alpha",
+       TgaBytes(1, 1, 32, 1, 8, 0, std::string("\x01\x02\x03\x40\x00", 5)),
+       {MakeRGBA(3, 2, 1, 0x40)}},
+      {"grey",
+       TgaBytes(3, 0, 0, 2, 8, 0, std::string("\x10\x80", 2)),
+       {MakeRGBA(16, 16, 16), MakeRGBA(128, 128, 128)}},
+      {"16-bit, the extra bit not alpha",
+       TgaBytes(2, 0, 0, 2, 16, 0, std::string("\x00\x7c\x1f\x00", 4)),
+       {red, blue}},
+      {"right to left",
+       TgaBytes(2, 0, 0, 2, 24, 0x30, std::string("\xff\x00\x00\x00\x00\xff", 6)),
+       {red, blue}},
+      {"run-length, a run and a raw packet",
+       TgaBytes(10, 0, 0, 3, 24, 0, std::string("\x81\x00\x00\xff\x00\xff\x00\x00", 8)),
+       {red, red, blue}},
+      {"run-length colour-mapped",
+       TgaBytes(9, 2, 24, 2, 8, 0, std::string("\x00\x00\xff\xff\x00\x00\x81\x01", 8)),
+       {blue, blue}},
+  };
+  for (const auto& c : cases) {
+    DecodedImage image;
+    ASSERT_TRUE(Decode(c.bytes, image)) << c.name;
+    ExpectPixels(image, int(c.expected.size()), 1, c.expected, c.name);
+  }
+  DecodedImage image;
+  EXPECT_FALSE(Decode(TgaBytes(1, 1, 24, 1, 8, 0, std::string("\x00\x00\xff\x01", 4)), image))
+      << "an index past the colour map";
+}
+
 // Bytes of an image written by SDL itself, for the formats whose writers it has.
 std::string SavedBySdl(int (*save)(SDL_Surface*, const char*), const char* name, RGBA color) {
   TempFolder folder;
