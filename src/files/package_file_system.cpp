@@ -26,16 +26,6 @@ off_t StreamSize(std::FILE* stream) {
   return ftello(stream);
 }
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
-
-// "/" and "\" count as equal; everything else must match exactly.
-bool SamePackagePath(const std::string& entryPath, const std::string& path) {
-  return entryPath.size() == path.size() &&
-         std::equal(entryPath.begin(), entryPath.end(), path.begin(), [](char a, char b) {
-           return a == b || (IsSeparator(a) && IsSeparator(b));
-         });
-}
-
 struct PackageHeader {
   std::uint32_t entryCount;
   std::uint32_t directoryOffset;
@@ -93,6 +83,7 @@ CPackageFileSystem::CPackageFileSystem(const char* packagePath, bool allowHostFi
   stream.reset(file, std::fclose);
   if (!ReadDirectory()) {
     directory.clear();
+    lookupNames.clear();
     stream.reset();
   }
 }
@@ -117,6 +108,7 @@ bool CPackageFileSystem::ReadDirectory() {
     if (!ReadRecord(stream.get(), remaining, entry)) {
       return false;
     }
+    lookupNames.push_back(ReduceName(entry.path));
   }
   return !directory.empty();
 }
@@ -135,8 +127,9 @@ std::unique_ptr<IFile> CPackageFileSystem::OpenEntry(const char* path) const {
   if (!name) {
     return nullptr;
   }
-  for (const Entry& entry : directory) {
-    if (SamePackagePath(entry.path, *name)) {
+  for (size_t i = 0; i < directory.size(); ++i) {
+    if (lookupNames[i] == name) {
+      const Entry& entry = directory[i];
       return std::make_unique<CPackageFile>(stream, entry.offset, MostInflated(entry),
                                             entry.compressedSize);
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ public:
   CPackageFileSystem& operator=(const CPackageFileSystem&) = delete;
 
   bool IsOpen() const { return !directory.empty(); }
-  // Paths compare case-sensitively, with "/" and "\" counted as equal; a requested path is
-  // reduced first (ReduceName), so "images/../images/a.png" finds "images/a.png".
+  // Paths compare case-sensitively in their reduced form (ReduceName), so "/" and "\" count
+  // as equal and "images/../images/a.png" finds "images/a.png"; an entry whose own path
+  // climbs above the root is found by no path.
   std::unique_ptr<IFile> Open(const char* path, int mode) override;
   const char* GetName() const override { return "package"; }
 
@@ -44,6 +46,7 @@ private:
   // Shared with the entry files, so an entry file that outlives its package still reads safely.
   std::shared_ptr<std::FILE> stream;
   std::vector<Entry> directory;
+  std::vector<std::optional<std::string>> lookupNames;  // the entries' reduced paths
   std::uint64_t packageSize = 0;
   bool allowHostFiles;
 };

@@ -58,7 +58,7 @@ bool ReadGifExtension(ByteReader& in, int& transparent) {
 
 // The image data of a frame as LZW codes, least significant bit first, across sub-blocks.
 class GifCodeReader {
- public:
+public:
   explicit GifCodeReader(ByteReader& in) : in(in) {}
   // False at the end of the data.
   bool Next(int width, int& code) {
@@ -76,7 +76,7 @@ class GifCodeReader {
     return true;
   }
 
- private:
+private:
   ByteReader& in;
   uint32_t bits = 0;
   int bitCount = 0;
@@ -86,7 +86,7 @@ class GifCodeReader {
 // Where each decoded index of a frame goes: interlaced frames store rows 0, 8, 16 ..., then
 // 4, 12 ..., then 2, 6 ..., then the odd rows.
 class GifPixelWriter {
- public:
+public:
   GifPixelWriter(DecodedImage& image, const GifColorTable& table, int transparent, bool interlaced)
       : image(image), table(table), transparent(transparent) {
     const int starts[4] = {0, 4, 2, 1}, steps[4] = {8, 8, 4, 2};
@@ -105,7 +105,7 @@ class GifPixelWriter {
     ++written;
   }
 
- private:
+private:
   DecodedImage& image;
   const GifColorTable& table;
   int transparent;

@@ -69,7 +69,7 @@ void SkipJpegSource(j_decompress_ptr info, long count) {
 }
 
 class JpegReader {
- public:
+public:
   explicit JpegReader(IFile& file) {
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = LeaveJpeg;
@@ -132,7 +132,7 @@ class JpegReader {
   jpeg_decompress_struct info{};
   bool cmyk = false;
 
- private:
+private:
   JpegErrors errors{};
   JpegSource source{};
   bool created = false;

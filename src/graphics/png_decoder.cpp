@@ -23,7 +23,7 @@ void ReportPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void IgnorePngWarning(png_structp, png_const_charp) {}
 
 class PngReader {
- public:
+public:
   explicit PngReader(IFile& file) {
     png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ReportPngError, IgnorePngWarning);
     info = png ? png_create_info_struct(png) : nullptr;
@@ -60,7 +60,7 @@ class PngReader {
   png_uint_32 width = 0, height = 0;
   int fileBitsPerPixel = 0;
 
- private:
+private:
   png_structp png = nullptr;
   png_infop info = nullptr;
 };
@@ -71,7 +71,7 @@ bool DecodePng(IFile& file, DecodedImage& image, long long maxPixels) {
   PngReader reader(file);
   if (!reader.ReadHeader()) return false;
   const long long storedBytes =
-      (long long)reader.width * reader.height / 8 * reader.fileBitsPerPixel;
+      (long long)reader.width * reader.height * reader.fileBitsPerPixel / 8;
   if (storedBytes / kMostInflatedPerByte > file.Size()) return false;
   if (!AllocateImage(image, reader.width, reader.height, maxPixels)) return false;
   std::vector<png_bytep> rows(reader.height);

@@ -71,7 +71,7 @@ RGBA ReadTgaColor(ByteReader& in, int bits) {
 }
 
 class TgaPixelReader {
- public:
+public:
   TgaPixelReader(ByteReader& in, const TgaHeader& header, const std::vector<RGBA>& map)
       : in(in), header(header), map(map) {}
 
@@ -90,7 +90,7 @@ class TgaPixelReader {
     return true;
   }
 
- private:
+private:
   bool ReadValue(RGBA& color) {
     if (header.BaseType() == 2) {
       color = ReadTgaColor(in, header.pixelBits);

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 class AllocationProbe {
- public:
+public:
   AllocationProbe();
   ~AllocationProbe();
   AllocationProbe(const AllocationProbe&) = delete;

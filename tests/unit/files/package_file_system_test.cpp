@@ -135,6 +135,23 @@ TEST_F(PackageTest, TheFirstOfTwoEqualPathsWins) {
   EXPECT_EQ(ReadAll(*file), "first");
 }
 
+// Entry paths are reduced as requests are: a package writer's odd name finds its entry.
+TEST_F(PackageTest, EntryPathsAreReducedToo) {
+  const auto package = Open({{"./images//a.png", "a"}, {"../outside", "b"}, {"x/../b", "c"}});
+  CurrentDirectory inFolder(folder.Root());
+  const std::pair<const char*, const char*> cases[] = {
+      {"images/a.png", "a"}, {"./images//a.png", "a"}, {"b", "c"}, {"x/../b", "c"},
+      {"../outside", nullptr}, {"outside", nullptr},
+  };
+  for (const auto& [path, content] : cases) {
+    auto file = package->Open(path, FILE_READ);
+    ASSERT_EQ(file != nullptr, content != nullptr) << path;
+    if (file) {
+      EXPECT_EQ(ReadAll(*file), content) << path;
+    }
+  }
+}
+
 TEST_F(PackageTest, HostFilesWinOnlyWhenAllowed) {
   CurrentDirectory inFolder(folder.Root());
   WriteHostFile(folder.Path("save/game1"), "host");

@@ -12,7 +12,7 @@ namespace {
 
 // A file that claims `claimed` bytes and holds `bytes`.
 class LyingFile final : public IFile {
- public:
+public:
   LyingFile(std::string bytes, int claimed) : bytes(std::move(bytes)), claimed(claimed) {}
   int Read(void* buffer, int count) override {
     const int got = std::max(0, std::min(count, static_cast<int>(bytes.size()) - position));
@@ -25,7 +25,7 @@ class LyingFile final : public IFile {
   int Tell() override { return position; }
   void Seek(int target) override { position = target; }
 
- private:
+private:
   std::string bytes;
   int claimed;
   int position = 0;

@@ -19,7 +19,7 @@ using namespace testing_images;
 
 // Counts SDL's allocations too, for the decoders that go through SDL2 and SDL2_image.
 class SdlAllocationProbe {
- public:
+public:
   SdlAllocationProbe() {
     SDL_GetMemoryFunctions(&malloc, &calloc, &realloc, &free);
     SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, free);
@@ -28,7 +28,7 @@ class SdlAllocationProbe {
   SdlAllocationProbe(const SdlAllocationProbe&) = delete;
   SdlAllocationProbe& operator=(const SdlAllocationProbe&) = delete;
 
- private:
+private:
   static void* SDLCALL Malloc(size_t size) {
     AllocationProbe::Record(size);
     return malloc(size);
