@@ -13,7 +13,7 @@
 namespace {
 
 // A run-length packet is a header byte and at most one pixel value for up to 128 pixels.
-constexpr long long kMostRunPixels = 128;
+constexpr uint64_t kMostRunPixels = 128;
 
 struct TgaHeader {
   int idLength, mapType, imageType, mapFirst, mapLength, mapEntryBits;
@@ -56,6 +56,15 @@ bool IsKnownLayout(const TgaHeader& header) {
     default:
       return knownType && knownMap && IsTrueColorDepth(header.pixelBits);
   }
+}
+
+// The bytes the pixel data needs at least: all of them stored, or every pixel in the longest
+// runs.
+uint64_t FewestDataBytes(const TgaHeader& header) {
+  const uint64_t pixels = uint64_t(header.width) * uint64_t(header.height);
+  const uint64_t pixelBytes = uint64_t(header.PixelBytes());
+  if (!header.RunLength()) return pixels * pixelBytes;
+  return (pixels + kMostRunPixels - 1) / kMostRunPixels * (1 + pixelBytes);
 }
 
 // One stored colour of `bits` bits: blue, green, red and, with 32 bits, alpha; 15 and 16
@@ -132,11 +141,7 @@ bool DecodeTga(IFile& file, DecodedImage& image, long long maxPixels) {
   } else if (header.mapType == 1) {
     in.Skip(size_t(header.mapLength) * size_t((header.mapEntryBits + 7) / 8));
   }
-  const long long pixels = (long long)header.width * header.height;
-  const long long fewestBytes = header.RunLength() ? (pixels + kMostRunPixels - 1) /
-                                                         kMostRunPixels * (1 + header.PixelBytes())
-                                                   : pixels * header.PixelBytes();
-  if (!in.Ok() || !in.Holds(uint64_t(fewestBytes)) ||
+  if (!in.Ok() || !in.Holds(FewestDataBytes(header)) ||
       !AllocateImage(image, header.width, header.height, maxPixels)) {
     return false;
   }
