@@ -1,6 +1,8 @@
-// Fuzzes the image loading path: the header checks, the SDL2_image decoders reading through
-// the file adapter, and the conversion to RGBA. Built from image_codec.cpp with SDL2 and
-// SDL2_image only.
+// Fuzzes the image loading path: every format's decoder with the engine's own limit of
+// 2^28 pixels. scripts/fuzz.sh runs it under a memory limit that one image of that size fits
+// and little more, so a header that makes a decoder allocate more than the image, or a copy
+// too many, shows as a finding. Built from the codec's files with the file layer, SDL2,
+// SDL2_image, libpng and libjpeg only.
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -32,16 +34,13 @@ private:
   int position = 0;
 };
 
-// Small enough that every accepted image stays well inside the fuzzer's memory limit.
-constexpr long long kFuzzMaxPixels = 1 << 22;
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > INT_MAX) return 0;
   InputFile file(data, int(size));
   DecodedImage image;
-  if (DecodeImage(file, image, kFuzzMaxPixels)) {
+  if (DecodeImage(file, image)) {
     const bool consistent = image.width > 0 && image.height > 0 &&
                             image.pixels.size() == size_t(image.width) * size_t(image.height);
     if (!consistent) __builtin_trap();

@@ -1,10 +1,12 @@
 // Opens arbitrary bytes as a package and reads every entry fully, with backward and forward
-// seeks and two entries read interleaved; every way of reading must give the same bytes.
+// seeks, as a whole file, and two entries read interleaved; every way of reading must give
+// the same bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "files/name_reduction.h"
 #include "files/package_file_system.h"
 #include "fuzz_temp_folder.h"
 
@@ -34,10 +36,14 @@ std::string ReadUpTo(IFile& file, int limit, int chunk) {
   return bytes;
 }
 
-// Reads one entry in several ways; the number of bytes inflated.
+// Reads one entry in several ways; the number of bytes inflated. An entry whose path climbs
+// above the root is found by no path.
 long CheckEntry(CPackageFileSystem& package, const std::string& path) {
   std::unique_ptr<IFile> file = package.Open(path.c_str(), FILE_READ);
-  Require(file != nullptr);
+  Require(file != nullptr || !ReduceName(path));
+  if (!file) {
+    return 0;
+  }
   const int limit = std::min(file->Size(), kEntryLimit);
   const std::string first = ReadUpTo(*file, limit, 4000);
   Require(file->Tell() == static_cast<int>(first.size()));
@@ -51,7 +57,17 @@ long CheckEntry(CPackageFileSystem& package, const std::string& path) {
   Require(ReadUpTo(*file, limit - middle, 5000) == first.substr(middle));
   file->Seek(middle / 2);
   Require(ReadUpTo(*file, 64, 64) == first.substr(middle / 2, 64));
-  return 3L * static_cast<long>(first.size());
+
+  // A whole-file read gives the same bytes and is complete exactly when the entry holds its
+  // size.
+  if (file->Size() > kEntryLimit) {
+    return 3L * static_cast<long>(first.size());
+  }
+  std::unique_ptr<IFile> again = package.Open(path.c_str(), FILE_READ);
+  std::string whole;
+  const bool complete = ReadWholeFile(*again, whole);
+  Require(whole == first && complete == (static_cast<int>(whole.size()) == again->Size()));
+  return 4L * static_cast<long>(first.size());
 }
 
 void CheckInterleaved(CPackageFileSystem& package, const std::string& a, const std::string& b) {
@@ -86,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (size_t i = 0; i < entries.size() && inflated < kInputLimit; ++i) {
     inflated += CheckEntry(package, entries[i].path);
   }
-  if (entries.size() >= 2) {
+  if (entries.size() >= 2 && ReduceName(entries[0].path) && ReduceName(entries[1].path)) {
     CheckInterleaved(package, entries[0].path, entries[1].path);
   }
   return 0;

@@ -13,13 +13,17 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVARDEL_FUZZ=ON -DVARDEL_TESTS=OFF -DVARDEL_BENCH=OFF \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
 
-# Each target: its name, the longest input it is given, and its seed folders.
+# Each target: its name, the longest input it is given, its memory limits in MiB (the whole
+# process, and one allocation), and its seed folders. The image target decodes up to the
+# engine's own limit of 2^28 pixels (1 GiB of RGBA): one image of that size fits, a second
+# copy or a larger allocation is a finding.
+images="$root/tests/unit/graphics/fixtures"
 targets=(
-  "config_file_fuzz 4096 $fixtures/config"
-  "package_fuzz 65536 $fixtures/malformed $build/seeds/package_fuzz"
-  "image_fuzz 65536 $root/tests/unit/graphics/fixtures/images $root/tests/unit/graphics/fixtures/malformed"
-  "map_fuzz 65536 $build/seeds/map_fuzz"
-  "tileset_fuzz 65536 $build/seeds/tileset_fuzz"
+  "config_file_fuzz 4096 2048 2048 $fixtures/config"
+  "package_fuzz 65536 2048 2048 $fixtures/malformed $build/seeds/package_fuzz"
+  "image_fuzz 65536 2600 1100 $images/images $images/malformed"
+  "map_fuzz 65536 2048 2048 $build/seeds/map_fuzz"
+  "tileset_fuzz 65536 2048 2048 $build/seeds/tileset_fuzz"
 )
 names=()
 for target in "${targets[@]}"; do
@@ -41,18 +45,20 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
 fi
 
 for target in "${targets[@]}"; do
-  read -r name max_len seeds <<<"$target"
+  read -r name max_len rss_limit malloc_limit seeds <<<"$target"
   binary="$build/fuzz/$name"
   read -r -a seed_folders <<<"$seeds"
   mkdir -p "$build/corpus/$name" "$build/artifacts"
 
   echo "fuzz.sh: $name: seed inputs"
   mapfile -t seed_files < <(find "${seed_folders[@]}" -type f | sort)
-  "$binary" "${seed_files[@]}" >"$build/artifacts/$name-seeds.log" 2>&1 ||
+  "$binary" -rss_limit_mb="$rss_limit" -malloc_limit_mb="$malloc_limit" "${seed_files[@]}" \
+    >"$build/artifacts/$name-seeds.log" 2>&1 ||
     { tail -n 40 "$build/artifacts/$name-seeds.log"; exit 1; }
 
   echo "fuzz.sh: $name: fuzzing for $seconds seconds"
-  "$binary" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+  "$binary" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+    -rss_limit_mb="$rss_limit" -malloc_limit_mb="$malloc_limit" \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
     "$build/corpus/$name" "${seed_folders[@]}" >"$build/artifacts/$name.log" 2>&1 ||
     { tail -n 60 "$build/artifacts/$name.log"; echo "fuzz.sh: $name found a fault"; exit 1; }

@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang
-  libmozjs-102-dev libsdl2-dev libsdl2-image-dev zlib1g-dev libpixman-1-dev
+  libmozjs-102-dev libsdl2-dev libsdl2-image-dev libpng-dev libjpeg-dev zlib1g-dev
+  libpixman-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3
 )
 

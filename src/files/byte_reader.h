@@ -31,6 +31,7 @@ public:
   uint8_t U8() { return static_cast<uint8_t>(Unsigned(1)); }
   uint16_t U16() { return static_cast<uint16_t>(Unsigned(2)); }
   uint32_t U32() { return static_cast<uint32_t>(Unsigned(4)); }
+  uint64_t U64() { return Unsigned(8); }
   int8_t I8() { return static_cast<int8_t>(U8()); }
   int16_t I16() { return static_cast<int16_t>(U16()); }
   int32_t I32() { return static_cast<int32_t>(U32()); }
@@ -41,7 +42,7 @@ public:
     return value;
   }
   double F64() {
-    uint64_t bits = Unsigned(8);
+    uint64_t bits = U64();
     double value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -101,6 +102,7 @@ public:
   void U8(uint8_t value) { Unsigned(value, 1); }
   void U16(uint16_t value) { Unsigned(value, 2); }
   void U32(uint32_t value) { Unsigned(value, 4); }
+  void U64(uint64_t value) { Unsigned(value, 8); }
   void I8(int8_t value) { U8(static_cast<uint8_t>(value)); }
   void I16(int16_t value) { U16(static_cast<uint16_t>(value)); }
   void I32(int32_t value) { U32(static_cast<uint32_t>(value)); }
@@ -112,7 +114,7 @@ public:
   void F64(double value) {
     uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    Unsigned(bits, 8);
+    U64(bits);
   }
   void Bytes(const void* bytes, size_t count) {
     bytes_.append(static_cast<const char*>(bytes), count);

@@ -27,5 +27,7 @@ public:
   virtual const char* GetName() const = 0;
 };
 
-// The content of a file just opened, as far as it can be read.
-std::string ReadWholeFile(IFile& file);
+// The content of a file just opened. False when fewer bytes arrive than the file's size
+// (a damaged package entry) or the memory cannot be had; `content` then holds what arrived.
+// The size a file claims is never allocated before its bytes arrive.
+bool ReadWholeFile(IFile& file, std::string& content);

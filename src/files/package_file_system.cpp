@@ -1,46 +1,29 @@
 #include "files/package_file_system.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
+#include "files/byte_reader.h"
 #include "files/default_file_system.h"
 #include "files/host_files.h"
+#include "files/name_reduction.h"
 #include "files/package_file.h"
 
 namespace {
 
 constexpr size_t kHeaderSize = 16;
 constexpr size_t kRecordSize = 16;
-constexpr char kSignature[4] = {'.', 'v', 'k', 'g'};
+constexpr char kSignature[] = ".vkg";
 constexpr unsigned kVersion = 1;
-
-unsigned ReadU16(const unsigned char* bytes) { return bytes[0] | (bytes[1] << 8); }
-
-std::uint32_t ReadU32(const unsigned char* bytes) {
-  return std::uint32_t(bytes[0]) | (std::uint32_t(bytes[1]) << 8) |
-         (std::uint32_t(bytes[2]) << 16) | (std::uint32_t(bytes[3]) << 24);
-}
+// A deflate stream gives at most 258 bytes for every two bits it holds.
+constexpr std::uint64_t kMostInflatedPerByte = 1032;
 
 off_t StreamSize(std::FILE* stream) {
   if (fseeko(stream, 0, SEEK_END) != 0) {
     return -1;
   }
   return ftello(stream);
-}
-
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
-
-// "/" and "\" count as equal; everything else must match exactly.
-bool SamePackagePath(const std::string& entryPath, const char* path) {
-  size_t i = 0;
-  for (; i < entryPath.size() && path[i]; ++i) {
-    const char a = entryPath[i];
-    const char b = path[i];
-    if (a != b && !(IsSeparator(a) && IsSeparator(b))) {
-      return false;
-    }
-  }
-  return i == entryPath.size() && !path[i];
 }
 
 struct PackageHeader {
@@ -51,13 +34,16 @@ struct PackageHeader {
 // The 16 bytes at the start: signature, version 1, entry count, directory offset, 2 reserved.
 bool ReadHeader(std::FILE* stream, PackageHeader& header) {
   unsigned char bytes[kHeaderSize];
-  if (fseeko(stream, 0, SEEK_SET) != 0 || std::fread(bytes, 1, kHeaderSize, stream) != kHeaderSize ||
-      std::memcmp(bytes, kSignature, sizeof kSignature) != 0 || ReadU16(bytes + 4) != kVersion) {
+  if (fseeko(stream, 0, SEEK_SET) != 0 ||
+      std::fread(bytes, 1, kHeaderSize, stream) != kHeaderSize) {
     return false;
   }
-  header.entryCount = ReadU32(bytes + 6);
-  header.directoryOffset = ReadU32(bytes + 10);
-  return true;
+  ByteReader reader(bytes, sizeof bytes);
+  const std::string signature = reader.Text(4);
+  const unsigned version = reader.U16();
+  header.entryCount = reader.U32();
+  header.directoryOffset = reader.U32();
+  return reader.Ok() && signature == kSignature && version == kVersion;
 }
 
 // One directory record: 2 unused bytes, the name length (with its zero byte), data offset,
@@ -68,8 +54,13 @@ bool ReadRecord(std::FILE* stream, std::uint64_t& remaining, CPackageFileSystem:
     return false;
   }
   remaining -= kRecordSize;
-  const unsigned nameLength = ReadU16(bytes + 2);
-  if (nameLength > remaining) {
+  ByteReader reader(bytes, sizeof bytes);
+  reader.Skip(2);
+  const unsigned nameLength = reader.U16();
+  entry.offset = reader.U32();
+  entry.uncompressedSize = reader.U32();
+  entry.compressedSize = reader.U32();
+  if (!reader.Ok() || nameLength > remaining) {
     return false;
   }
   remaining -= nameLength;
@@ -78,9 +69,6 @@ bool ReadRecord(std::FILE* stream, std::uint64_t& remaining, CPackageFileSystem:
     return false;
   }
   entry.path.resize(std::strlen(entry.path.c_str()));  // the path ends at its zero byte
-  entry.offset = ReadU32(bytes + 4);
-  entry.uncompressedSize = ReadU32(bytes + 8);
-  entry.compressedSize = ReadU32(bytes + 12);
   return true;
 }
 
@@ -95,6 +83,7 @@ CPackageFileSystem::CPackageFileSystem(const char* packagePath, bool allowHostFi
   stream.reset(file, std::fclose);
   if (!ReadDirectory()) {
     directory.clear();
+    lookupNames.clear();
     stream.reset();
   }
 }
@@ -104,9 +93,10 @@ CPackageFileSystem::~CPackageFileSystem() = default;
 bool CPackageFileSystem::ReadDirectory() {
   PackageHeader header;
   const off_t fileSize = StreamSize(stream.get());
-  if (!ReadHeader(stream.get(), header) || fileSize < header.directoryOffset) {
+  if (fileSize < 0 || !ReadHeader(stream.get(), header) || fileSize < header.directoryOffset) {
     return false;
   }
+  packageSize = static_cast<std::uint64_t>(fileSize);
   // What the rest of the file can hold bounds every count and length before anything is kept.
   std::uint64_t remaining = static_cast<std::uint64_t>(fileSize) - header.directoryOffset;
   if (header.entryCount > remaining / kRecordSize ||
@@ -118,14 +108,29 @@ bool CPackageFileSystem::ReadDirectory() {
     if (!ReadRecord(stream.get(), remaining, entry)) {
       return false;
     }
+    lookupNames.push_back(ReduceName(entry.path));
   }
   return !directory.empty();
 }
 
+unsigned CPackageFileSystem::MostInflated(const Entry& entry) const {
+  const std::uint64_t present =
+      entry.offset < packageSize
+          ? std::min<std::uint64_t>(entry.compressedSize, packageSize - entry.offset)
+          : 0;
+  return static_cast<unsigned>(
+      std::min<std::uint64_t>(entry.uncompressedSize, present * kMostInflatedPerByte));
+}
+
 std::unique_ptr<IFile> CPackageFileSystem::OpenEntry(const char* path) const {
-  for (const Entry& entry : directory) {
-    if (SamePackagePath(entry.path, path)) {
-      return std::make_unique<CPackageFile>(stream, entry.offset, entry.uncompressedSize,
+  const std::optional<std::string> name = ReduceName(path);
+  if (!name) {
+    return nullptr;
+  }
+  for (size_t i = 0; i < directory.size(); ++i) {
+    if (lookupNames[i] == name) {
+      const Entry& entry = directory[i];
+      return std::make_unique<CPackageFile>(stream, entry.offset, MostInflated(entry),
                                             entry.compressedSize);
     }
   }

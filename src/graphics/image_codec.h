@@ -1,8 +1,9 @@
 #pragma once
-// The engine's image codec layer (on SDL2_image): decode an image file read through the
-// file layer into RGBA pixels, and save RGBA pixels as an image file on the host.
-// It stands on the file interfaces, SDL2 and SDL2_image alone, so a fuzz target can build
-// it without the rest of the engine.
+// The engine's image codec layer: decode an image file read through the file layer into
+// RGBA pixels, and save RGBA pixels as an image file on the host. PNG and JPEG files are
+// decoded by libpng and libjpeg, GIF files by a decoder of ours, BMP and TGA files by SDL2
+// and SDL2_image; saving goes through SDL2_image. It stands on the file layer and these
+// libraries alone, so a fuzz target can build it without the rest of the engine.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "graphics/surface_memory.h"
 
 struct SDL_RWops;
+struct SDL_Surface;
 
 struct DecodedImage {
   int width = 0;
@@ -23,7 +25,10 @@ struct DecodedImage {
 // unreadable data and on images with no width or height.
 bool DecodeImageFile(const char* path, IFileSystem& fileSystem, DecodedImage& image);
 // Reads PNG, JPEG, BMP, GIF and TGA files of any pixel layout. Images of more than
-// `maxPixels` pixels are refused from their header, before anything is decoded.
+// `maxPixels` pixels, and headers that claim more pixels than the file's bytes can hold, are
+// refused before the pixels are allocated; a file that ends before its last pixel fails.
+// The pixels are decoded straight into `image`, so decoding takes little more memory than
+// the image and the file.
 bool DecodeImage(IFile& file, DecodedImage& image, long long maxPixels = kMaxSurfacePixels);
 // The format comes from the extension (".png", ".jpg", ".jpeg", in any case); false for
 // other names and when the file cannot be written.
@@ -37,3 +42,9 @@ struct FileAdapterCloser {
 };
 using FileAdapter = std::unique_ptr<SDL_RWops, FileAdapterCloser>;
 FileAdapter MakeFileAdapter(IFile& file);
+
+// Owns an SDL surface.
+struct SurfaceFree {
+  void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;

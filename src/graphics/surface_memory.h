@@ -2,9 +2,9 @@
 // Pixel memory of surfaces and decoded images. Every pixel array the graphics code makes for
 // a size that comes from a script or a file is allocated here, so that absurd sizes fail as
 // values instead of ending the process.
-#include <new>
 #include <vector>
 
+#include "files/try_allocate.h"
 #include "graphics/pixels/rgba.h"
 
 // The largest pixel count a surface or a decoded image may have: 1 GiB of RGBA.
@@ -21,12 +21,11 @@ inline bool IsAllowedSize(long long width, long long height,
 // size is not allowed or the memory cannot be had.
 inline bool AllocatePixels(std::vector<RGBA>& pixels, long long width, long long height,
                            RGBA fill = RGBA{0, 0, 0, 0}) {
-  if (!IsAllowedSize(width, height)) return false;
-  try {
-    std::vector<RGBA> made(static_cast<size_t>(width * height), fill);
-    pixels.swap(made);
-  } catch (const std::bad_alloc&) {
+  std::vector<RGBA> made;
+  if (!IsAllowedSize(width, height) ||
+      !TryResize(made, static_cast<size_t>(width * height), fill)) {
     return false;
   }
+  pixels.swap(made);
   return true;
 }

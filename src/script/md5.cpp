@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "files/byte_reader.h"
+
 namespace {
 
 // Per-round shift amounts and the sine-derived constants of RFC 1321.
@@ -28,18 +30,14 @@ uint32_t RotateLeft(uint32_t value, uint32_t count) {
   return (value << count) | (value >> (32 - count));
 }
 
-uint32_t ReadLittleEndian32(const uint8_t* bytes) {
-  return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-         uint32_t(bytes[3]) << 24;
-}
-
 }  // namespace
 
 Md5::Md5() : state{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476} {}
 
 void Md5::Transform(const uint8_t block[64]) {
   uint32_t words[16];
-  for (int i = 0; i < 16; ++i) words[i] = ReadLittleEndian32(block + 4 * i);
+  ByteReader reader(block, 64);
+  for (uint32_t& word : words) word = reader.U32();
   uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
   for (int i = 0; i < 64; ++i) {
     uint32_t mixed;
@@ -84,11 +82,13 @@ Md5::Digest Md5::Finish() {
   static const uint8_t kPadding[64] = {0x80};
   size_t buffered = totalBytes % 64;
   Update(kPadding, buffered < 56 ? 56 - buffered : 120 - buffered);
-  uint8_t lengthBytes[8];
-  for (int i = 0; i < 8; ++i) lengthBytes[i] = uint8_t(bitLength >> (8 * i));
-  Update(lengthBytes, 8);
+  ByteWriter length;
+  length.U64(bitLength);
+  Update(length.Data().data(), length.Size());
+  ByteWriter words;
+  for (uint32_t word : state) words.U32(word);
   Digest digest;
-  for (int i = 0; i < 16; ++i) digest[i] = uint8_t(state[i / 4] >> (8 * (i % 4)));
+  std::memcpy(digest.data(), words.Data().data(), digest.size());
   return digest;
 }
 

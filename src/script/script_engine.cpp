@@ -210,11 +210,11 @@ bool CScriptEngine::EvaluateNested(const std::string& text, const char* fileName
 
 bool CScriptEngine::EvaluateFile(const char* path, IFileSystem& fileSystem) {
   std::unique_ptr<IFile> file = fileSystem.Open(path, FILE_READ);
-  if (!file) {
+  std::string text;
+  if (!file || !ReadWholeFile(*file, text)) {
     lastError = std::string("Could not load file '") + path + "'";
     return false;
   }
-  std::string text = ReadWholeFile(*file);
   file.reset();
   return Evaluate(text, path);
 }

@@ -56,8 +56,7 @@ private:
 // The whole file as text, up to its first zero byte.
 bool ReadTextFile(IFileSystem& fileSystem, const char* path, std::string& text) {
   std::unique_ptr<IFile> file = fileSystem.Open(path, FILE_READ);
-  if (!file) return false;
-  text = ReadWholeFile(*file);
+  if (!file || !ReadWholeFile(*file, text)) return false;
   text.resize(strnlen(text.data(), text.size()));
   return true;
 }

@@ -1,69 +1,40 @@
-// vkgpack: packs every file below a game folder into one ".vkg" package.
-#include <algorithm>
+// vkgpack: packs the files below a game folder into one ".vkg" package.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "game_folder.h"
 #include "package_writer.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-bool ReadWholeFile(const fs::path& path, std::string& bytes) {
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) {
-    return false;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-  return !stream.bad();
-}
+constexpr char kIncludeWrittenOption[] = "--include-saves";
 
-// Every regular file below `folder` except the package being written, with its path relative
-// to the folder ("/" separators), sorted byte-wise.
-bool ReadGameFolder(const fs::path& folder, const fs::path& output,
-                    std::vector<PackageEntry>& entries, std::string& error) {
-  std::error_code failure;
-  fs::recursive_directory_iterator walk(folder, failure);
-  for (; !failure && walk != fs::recursive_directory_iterator(); walk.increment(failure)) {
-    std::error_code ignored;
-    if (!walk->is_regular_file(ignored) || fs::equivalent(walk->path(), output, ignored)) {
-      continue;
-    }
-    PackageEntry entry{walk->path().lexically_relative(folder).generic_string(), {}};
-    if (!ReadWholeFile(walk->path(), entry.bytes)) {
-      error = "could not read " + walk->path().string();
-      return false;
-    }
-    entries.push_back(std::move(entry));
-  }
-  if (failure) {
-    error = "could not list " + folder.string() + ": " + failure.message();
-    return false;
-  }
-  std::sort(entries.begin(), entries.end(),
-            [](const PackageEntry& a, const PackageEntry& b) { return a.path < b.path; });
-  return true;
+void PrintUsage() {
+  std::fprintf(stderr,
+               "usage: vkgpack [%s] <game folder> <output.vkg>\n"
+               "  %s  also pack the game's save/, other/ and logs/ folders\n",
+               kIncludeWrittenOption, kIncludeWrittenOption);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: vkgpack <game folder> <output.vkg>\n");
+  const bool includeWritten = argc == 4 && std::strcmp(argv[1], kIncludeWrittenOption) == 0;
+  if (argc != 3 && !includeWritten) {
+    PrintUsage();
     return 2;
   }
+  const char* folder = argv[argc - 2];
+  const char* output = argv[argc - 1];
   std::vector<PackageEntry> entries;
   std::string error;
-  if (!ReadGameFolder(argv[1], argv[2], entries, error) ||
-      !WritePackage(entries, argv[2], error)) {
+  if (!ReadGameFolder(folder, output, includeWritten, entries, error) ||
+      !WritePackage(entries, output, error)) {
     std::fprintf(stderr, "vkgpack: %s\n", error.c_str());
     return 1;
   }
-  std::printf("vkgpack: %zu files packed into %s\n", entries.size(), argv[2]);
+  std::printf("vkgpack: %zu files packed into %s\n", entries.size(), output);
   return 0;
 }

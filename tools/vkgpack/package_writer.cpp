@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "files/byte_reader.h"
+
 namespace {
 
 constexpr std::uint16_t kVersion = 1;
@@ -15,17 +17,6 @@ constexpr size_t kHeaderSize = 16;
 constexpr std::uint64_t kLargestEntry = INT_MAX;
 constexpr std::uint64_t kLargestOffset = UINT32_MAX;
 constexpr size_t kLargestNameLength = UINT16_MAX;  // the name length counts its zero byte
-
-void PutU16(std::string& out, std::uint16_t value) {
-  out += static_cast<char>(value & 0xFF);
-  out += static_cast<char>(value >> 8);
-}
-
-void PutU32(std::string& out, std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) {
-    out += static_cast<char>((value >> shift) & 0xFF);
-  }
-}
 
 bool Compress(const std::string& bytes, std::string& compressed) {
   uLongf size = compressBound(bytes.size());
@@ -40,20 +31,20 @@ bool Compress(const std::string& bytes, std::string& compressed) {
 }
 
 // One directory record: 2 unused bytes, name length, data offset, both sizes, the name.
-void PutRecord(std::string& directory, const PackageEntry& entry, std::uint32_t offset,
+void PutRecord(ByteWriter& directory, const PackageEntry& entry, std::uint32_t offset,
                std::uint32_t compressedSize) {
-  PutU16(directory, 0);
-  PutU16(directory, static_cast<std::uint16_t>(entry.path.size() + 1));
-  PutU32(directory, offset);
-  PutU32(directory, static_cast<std::uint32_t>(entry.bytes.size()));
-  PutU32(directory, compressedSize);
-  directory += entry.path;
-  directory += '\0';
+  directory.Zeros(2);
+  directory.U16(static_cast<std::uint16_t>(entry.path.size() + 1));
+  directory.U32(offset);
+  directory.U32(static_cast<std::uint32_t>(entry.bytes.size()));
+  directory.U32(compressedSize);
+  directory.Text(entry.path);
+  directory.U8(0);
 }
 
 // Appends the entry's compressed data to `package` and its record to `directory`; false, with
 // the reason in `error`, when the entry cannot be stored.
-bool AppendEntry(const PackageEntry& entry, std::string& package, std::string& directory,
+bool AppendEntry(const PackageEntry& entry, std::string& package, ByteWriter& directory,
                  std::string& error) {
   if (entry.path.size() + 1 > kLargestNameLength) {
     error = "name too long: " + entry.path.substr(0, 64) + "...";
@@ -81,12 +72,13 @@ bool AppendEntry(const PackageEntry& entry, std::string& package, std::string& d
 
 // The 16 bytes at the start: signature, version, entry count, directory offset, 2 reserved.
 std::string Header(std::uint32_t entryCount, std::uint32_t directoryOffset) {
-  std::string header = ".vkg";
-  PutU16(header, kVersion);
-  PutU32(header, entryCount);
-  PutU32(header, directoryOffset);
-  PutU16(header, 0);
-  return header;
+  ByteWriter header;
+  header.Text(".vkg");
+  header.U16(kVersion);
+  header.U32(entryCount);
+  header.U32(directoryOffset);
+  header.Zeros(2);
+  return header.Take();
 }
 
 }  // namespace
@@ -98,7 +90,7 @@ bool BuildPackage(const std::vector<PackageEntry>& entries, std::string& package
     return false;
   }
   package.assign(kHeaderSize, '\0');
-  std::string directory;
+  ByteWriter directory;
   for (const PackageEntry& entry : entries) {
     if (!AppendEntry(entry, package, directory, error)) {
       return false;
@@ -109,7 +101,7 @@ bool BuildPackage(const std::vector<PackageEntry>& entries, std::string& package
     error = "package larger than 4 GiB";
     return false;
   }
-  package += directory;
+  package += directory.Data();
   package.replace(0, kHeaderSize, Header(static_cast<std::uint32_t>(entries.size()),
                                          static_cast<std::uint32_t>(directoryOffset)));
   return true;

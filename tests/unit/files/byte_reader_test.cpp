@@ -10,6 +10,7 @@ TEST(ByteReaderTest, ReadsWhatTheWriterWrote) {
   writer.U8(0xfe);
   writer.U16(0xbeef);
   writer.U32(0xdeadbeef);
+  writer.U64(0x0123456789abcdefull);
   writer.I16(-2);
   writer.I32(-70000);
   writer.F32(1.5f);
@@ -20,6 +21,7 @@ TEST(ByteReaderTest, ReadsWhatTheWriterWrote) {
   EXPECT_EQ(reader.U8(), 0xfe);
   EXPECT_EQ(reader.U16(), 0xbeef);
   EXPECT_EQ(reader.U32(), 0xdeadbeefu);
+  EXPECT_EQ(reader.U64(), 0x0123456789abcdefull);
   EXPECT_EQ(reader.I16(), -2);
   EXPECT_EQ(reader.I32(), -70000);
   EXPECT_EQ(reader.F32(), 1.5f);

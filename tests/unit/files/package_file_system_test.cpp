@@ -109,13 +109,16 @@ TEST_F(PackageTest, ReadingPastTheEndIsShortThenEmpty) {
   EXPECT_EQ(empty->Read(buffer, 10), 0);
 }
 
+// Requested names are reduced first, as a folder game's host would resolve them.
 TEST_F(PackageTest, PathsMatchExactlyWithEitherSeparator) {
   const auto package = Open(GameEntries());
   const std::pair<const char*, bool> cases[] = {
       {"scripts/main.js", true},    {"scripts\\main.js", true}, {"images\\large.bin", true},
       {"Scripts/main.js", false},   {"scripts/Main.js", false}, {"scripts/main", false},
-      {"scripts/main.jsx", false},  {"scripts//main.js", false}, {"/scripts/main.js", false},
+      {"scripts/main.jsx", false},  {"scripts//main.js", true},  {"/scripts/main.js", false},
       {"", false},
+      {"images/../images/large.bin", true}, {"./scripts/./main.js", true},
+      {"scripts/../../scripts/main.js", false},
   };
   CurrentDirectory inFolder(folder.Root());
   for (const auto& [path, found] : cases) {
@@ -130,6 +133,23 @@ TEST_F(PackageTest, TheFirstOfTwoEqualPathsWins) {
   auto file = package->Open("a/b", FILE_READ);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(ReadAll(*file), "first");
+}
+
+// Entry paths are reduced as requests are: a package writer's odd name finds its entry.
+TEST_F(PackageTest, EntryPathsAreReducedToo) {
+  const auto package = Open({{"./images//a.png", "a"}, {"../outside", "b"}, {"x/../b", "c"}});
+  CurrentDirectory inFolder(folder.Root());
+  const std::pair<const char*, const char*> cases[] = {
+      {"images/a.png", "a"}, {"./images//a.png", "a"}, {"b", "c"}, {"x/../b", "c"},
+      {"../outside", nullptr}, {"outside", nullptr},
+  };
+  for (const auto& [path, content] : cases) {
+    auto file = package->Open(path, FILE_READ);
+    ASSERT_EQ(file != nullptr, content != nullptr) << path;
+    if (file) {
+      EXPECT_EQ(ReadAll(*file), content) << path;
+    }
+  }
 }
 
 TEST_F(PackageTest, HostFilesWinOnlyWhenAllowed) {

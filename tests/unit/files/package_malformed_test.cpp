@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "allocation_probe.h"
 #include "files/package_file_system.h"
 #include "package_test_support.h"
 
@@ -121,6 +124,28 @@ TEST_F(PackageDamage, WrongSizesInTheDirectoryReadShortOrCut) {
     ASSERT_TRUE(package->IsOpen()) << c.name;
     EXPECT_EQ(ReadEveryEntry(*package)[0], c.expected) << c.name;
   }
+}
+
+// An entry whose directory record claims 0xffffffff bytes: its size is what its compressed
+// bytes can inflate to, a whole-file read reports the short read, and neither allocates by
+// the claim.
+TEST_F(PackageDamage, AClaimedSizeTheDataCannotHoldIsNotTrusted) {
+  std::string package = BuildTestPackage({{"a.js", "hello"}});
+  const size_t record = package.size() - 16 - sizeof "a.js";
+  package.replace(record + 8, 4, "\xff\xff\xff\xff");
+  const auto files = OpenBytes(package);
+  ASSERT_TRUE(files->IsOpen());
+  EXPECT_EQ(files->Entries()[0].uncompressedSize, 0xffffffffu);
+  auto file = files->Open("a.js", FILE_READ);
+  ASSERT_NE(file, nullptr);
+  const int compressed = static_cast<int>(files->Entries()[0].compressedSize);
+  EXPECT_GE(file->Size(), 5);
+  EXPECT_LE(file->Size(), compressed * 1032);
+  std::string content;
+  AllocationProbe probe;
+  EXPECT_FALSE(ReadWholeFile(*file, content));
+  EXPECT_EQ(content, "hello");
+  EXPECT_LT(probe.Largest(), size_t(1) << 16);
 }
 
 }  // namespace

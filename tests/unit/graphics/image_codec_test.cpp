@@ -94,14 +94,14 @@ TEST(ImageCodec, GifDecodesWithItsTransparentColour) {
                "GIF");
 }
 
-// Codes that repeat a string and one that refers to the entry it defines itself, then a code
-// that was never defined, which ends the data.
+// Codes that repeat a string and one that refers to the entry it defines itself.
+const std::vector<GifCode> kRepeatingCodes = {{4, 3}, {1, 3}, {6, 3}, {6, 3}, {2, 4}};
+
 TEST(ImageCodec, GifCodesBuildTheirTable) {
-  const std::vector<GifCode> codes = {{4, 3}, {1, 3}, {6, 3}, {6, 3}, {2, 4}, {14, 4}};
   DecodedImage image;
-  ASSERT_TRUE(Decode(MakeGifFromCodes(7, 1, kGifPalette, codes), image));
-  const RGBA one = kGifPalette[1], two = kGifPalette[2], zero = kGifPalette[0];
-  ExpectPixels(image, 7, 1, {one, one, one, one, one, two, zero}, "repeated strings");
+  ASSERT_TRUE(Decode(MakeGifFromCodes(6, 1, kGifPalette, kRepeatingCodes), image));
+  const RGBA one = kGifPalette[1], two = kGifPalette[2];
+  ExpectPixels(image, 6, 1, {one, one, one, one, one, two}, "repeated strings");
 }
 
 TEST(ImageCodec, InterlacedGifRowsArePlacedByPass) {
@@ -122,6 +122,64 @@ TEST(ImageCodec, TgaDecodesBothRowOrders) {
   std::vector<RGBA> opaque = pixels;
   for (RGBA& p : opaque) p.alpha = 255;
   ExpectPixels(withoutAlpha, 2, 2, opaque, "24-bit TGA");
+}
+
+// TGA layouts beyond plain true colour: an 18-byte header (id length 0), the colour map, the
+// pixel data.
+std::string TgaBytes(int type, int mapLength, int mapBits, int width, int pixelBits,
+                     int descriptor, const std::string& data) {
+  std::string tga;
+  tga += '\0';
+  tga += char(mapLength > 0 ? 1 : 0);
+  tga += char(type);
+  PutLittle16(tga, 0);
+  PutLittle16(tga, mapLength);
+  tga += char(mapBits);
+  tga += std::string(4, '\0');
+  PutLittle16(tga, width);
+  PutLittle16(tga, 1);
+  tga += char(pixelBits);
+  tga += char(descriptor);
+  return tga + data;
+}
+
+TEST(ImageCodec, TgaLayoutsDecode) {
+  const RGBA red = MakeRGBA(255, 0, 0), blue = MakeRGBA(0, 0, 255);
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<RGBA> expected;
+  } cases[] = {
+      {"colour-mapped",
+       TgaBytes(1, 2, 24, 3, 8, 0, std::string("\x00\x00\xff\xff\x00\x00\x01\x00\x01", 9)),
+       {blue, red, blue}},
+      {"colour map with alpha",
+       TgaBytes(1, 1, 32, 1, 8, 0, std::string("\x01\x02\x03\x40\x00", 5)),
+       {MakeRGBA(3, 2, 1, 0x40)}},
+      {"grey",
+       TgaBytes(3, 0, 0, 2, 8, 0, std::string("\x10\x80", 2)),
+       {MakeRGBA(16, 16, 16), MakeRGBA(128, 128, 128)}},
+      {"16-bit, the extra bit not alpha",
+       TgaBytes(2, 0, 0, 2, 16, 0, std::string("\x00\x7c\x1f\x00", 4)),
+       {red, blue}},
+      {"right to left",
+       TgaBytes(2, 0, 0, 2, 24, 0x30, std::string("\xff\x00\x00\x00\x00\xff", 6)),
+       {red, blue}},
+      {"run-length, a run and a raw packet",
+       TgaBytes(10, 0, 0, 3, 24, 0, std::string("\x81\x00\x00\xff\x00\xff\x00\x00", 8)),
+       {red, red, blue}},
+      {"run-length colour-mapped",
+       TgaBytes(9, 2, 24, 2, 8, 0, std::string("\x00\x00\xff\xff\x00\x00\x81\x01", 8)),
+       {blue, blue}},
+  };
+  for (const auto& c : cases) {
+    DecodedImage image;
+    ASSERT_TRUE(Decode(c.bytes, image)) << c.name;
+    ExpectPixels(image, int(c.expected.size()), 1, c.expected, c.name);
+  }
+  DecodedImage image;
+  EXPECT_FALSE(Decode(TgaBytes(1, 1, 24, 1, 8, 0, std::string("\x00\x00\xff\x01", 4)), image))
+      << "an index past the colour map";
 }
 
 // Bytes of an image written by SDL itself, for the formats whose writers it has.
@@ -203,6 +261,15 @@ TEST(ImageCodec, DamagedAndEmptyFilesFailCleanly) {
       {"PNG of width 0", MakePng(zeroWide)},
       {"PNG with more rows declared than stored", MakePng(SmallRgbPng(), 1000)},
       {"truncated GIF", gif.substr(0, 20)},
+      {"GIF cut in its image data", gif.substr(0, gif.size() - 4)},
+      {"GIF whose codes end a pixel early",
+       MakeGifFromCodes(7, 1, kGifPalette, kRepeatingCodes)},
+      {"GIF with a code never defined before its last pixel",
+       MakeGifFromCodes(7, 1, kGifPalette, [] {
+         std::vector<GifCode> codes = kRepeatingCodes;
+         codes.push_back({14, 4});
+         return codes;
+       }())},
       {"JPEG without a frame", std::string("\xff\xd8\xff\xd9", 4)},
       {"JPEG marker soup", std::string("\xff\xd8\xff\xe0\x00\x01", 6)},
       {"BMP header only", "BM" + std::string(12, '\0')},

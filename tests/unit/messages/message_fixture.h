@@ -119,8 +119,7 @@ private:
   }
   static bool ReadText(const std::string& path, std::string& text) {
     std::unique_ptr<IFile> file = HostFileSystem().Open(path.c_str(), FILE_READ);
-    if (file) text = ReadWholeFile(*file);
-    return file != nullptr;
+    return file && ReadWholeFile(*file, text);
   }
   void Save(CConfigFile* file) {
     for (const OpenSettingsFile& open : openFiles) {

@@ -24,6 +24,10 @@ case_no_system() { rm -r "$CASE/system"; }
 case_no_system_scripts() { rm -r "$CASE/system/scripts"; }
 case_no_system_ini() { rm "$CASE/system/system.ini"; }
 case_no_up_arrow() { rm "$CASE/system/uparrow.png"; }
+# A PNG of 142 bytes whose header claims 16384 x 16384 pixels.
+case_huge_claim_up_arrow() {
+  cp "$SOURCE/../../../unit/graphics/fixtures/malformed/huge_claim.png" "$CASE/system/uparrow.png"
+}
 case_no_games() { rm -r "$CASE/games"; }
 case_broken_package() { printf 'PK' >"$CASE/broken.vkg"; }
 case_missing_driver() { set_driver missing.so; }
@@ -60,6 +64,7 @@ ERROR_CASES=(
   "no_system_scripts -game $NAME|1|System scripts directory not found"
   "no_system_ini -game $NAME|1|Unable to open system.ini"
   "no_up_arrow -game $NAME|1|Error: Could not load system up arrow: 'uparrow.png'"
+  "huge_claim_up_arrow -game $NAME|1|Error: Could not load system up arrow: 'uparrow.png'"
   "no_games -game $NAME|1|Could not enter 'games' directory"
   "no_games -game missing|1|Could not enter 'games' directory"
   "none -game missing|1|Could not open game...${nl}'missing'"

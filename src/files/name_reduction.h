@@ -1,0 +1,13 @@
+#pragma once
+// The one form of a file name that every lookup compares: a folder game (where the host
+// resolves "..") and a package (where names are looked up as they stand) must find the same
+// file for the same name.
+#include <optional>
+#include <string>
+#include <string_view>
+
+// `name` with "/" and "\" as separators, reduced: runs of separators become one "/", "."
+// parts go, and each ".." removes the part before it; a trailing separator goes too.
+// A leading separator stays (the name stays absolute), "a/.." reduces to "" (the root).
+// No name when a ".." would climb above the root, or the name holds a zero byte.
+std::optional<std::string> ReduceName(std::string_view name);
