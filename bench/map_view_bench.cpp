@@ -155,10 +155,12 @@ void PrintSummary(const std::map<std::string, double>& times) {
     const auto found = times.find(name);
     return found == times.end() ? -1.0 : found->second;
   };
-  const int tilesPerFrame = kLayers * (kScreenWidth / kTileSize + 2) * (kScreenHeight / kTileSize + 2);
-  std::printf("\nvisible tiles of a %d x %d view, %d layers of %d x %d tiles (%d tiles), per frame"
-              " (median of 5):\n",
-              kScreenWidth, kScreenHeight, kLayers, kTileSize, kTileSize, tilesPerFrame);
+  const int tilesPerFrame =
+      kLayers * (kScreenWidth / kTileSize + 2) * (kScreenHeight / kTileSize + 2);
+  std::printf(
+      "\nvisible tiles of a %d x %d view, %d layers of %d x %d tiles (%d tiles), per frame"
+      " (median of 5):\n",
+      kScreenWidth, kScreenHeight, kLayers, kTileSize, kTileSize, tilesPerFrame);
   std::printf("%-12s %14s %44s\n", "map", "ours", "reference: direct loop over visible cells");
   for (const int side : kSides) {
     std::printf("%4d x %-5d %11.0f ns %41.0f ns\n", side, side, time(Name("VisibleTiles", side)),
@@ -166,7 +168,8 @@ void PrintSummary(const std::map<std::string, double>& times) {
   }
   const double small = time(Name("VisibleTiles", kSides[0]));
   const double large = time(Name("VisibleTiles", kSides[1]));
-  std::printf("4096 x 4096 against 64 x 64: %.2f times the time\n", small > 0 ? large / small : -1.0);
+  std::printf("4096 x 4096 against 64 x 64: %.2f times the time\n",
+              small > 0 ? large / small : -1.0);
 }
 
 }  // namespace
@@ -179,8 +182,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(Name("VisibleTiles", side).c_str(), BM_VisibleTiles, side)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark(Name("DirectLoop", side).c_str(),
-                                 BM_DirectLoopOverTheVisibleCells, side)
+    benchmark::RegisterBenchmark(Name("DirectLoop", side).c_str(), BM_DirectLoopOverTheVisibleCells,
+                                 side)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
   }

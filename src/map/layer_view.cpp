@@ -128,8 +128,7 @@ void DrawRotatedTiles(const MapView& view, const MapLayer& layer, const LayerSta
   const double d = double(geometry.x.tileSize), e = double(geometry.y.tileSize);
   const double columns = double(geometry.x.count), rows = double(geometry.y.count);
   const double halfWidth = view.HalfWidth(), halfHeight = view.HalfHeight();
-  ForEachShownCell(layer, geometry, animations, tileCount,
-                   [&](int64_t column, int64_t row, int64_t, int64_t, int tile) {
+  const auto draw = [&](int64_t column, int64_t row, int64_t, int64_t, int tile) {
     const double columnsAfter = columns - 1 - double(column);
     const double rowsAfter = rows - 1 - double(row);
     const double i = (columnsAfter - columns * 0.5) * d;
@@ -137,7 +136,8 @@ void DrawRotatedTiles(const MapView& view, const MapLayer& layer, const LayerSta
     const double left = halfWidth + i * cosTurn + j * sinTurn;
     const double top = halfHeight + j * cosTurn - i * sinTurn;
     sink.TransformBlitTile(tile, RotatedRectangle(left, top, d, e, state.angle - 3.14), masked);
-  });
+  };
+  ForEachShownCell(layer, geometry, animations, tileCount, draw);
 }
 
 }  // namespace
@@ -147,14 +147,28 @@ LayerGeometry ComputeLayerGeometry(const MapView& view, const MapLayer& layer,
   const int64_t d = ScaledLength(view.tileWidth, state.scaleFactorX);
   const int64_t e = ScaledLength(view.tileHeight, state.scaleFactorY);
   LayerGeometry geometry;
-  geometry.drawable = d > 0 && e > 0 && layer.GetWidth() > 0 && layer.GetHeight() > 0 &&
-                      std::isfinite(state.angle);
-  const AxisInput x = {d, view.widthInTiles, layer.GetWidth(), view.screenWidth,
-                       view.cameraX, view.repeating, layer.IsParallax(), layer.GetParallaxX(),
-                       layer.GetScrollingX(), state.frameCounter};
-  const AxisInput y = {e, view.heightInTiles, layer.GetHeight(), view.screenHeight,
-                       view.cameraY, view.repeating, layer.IsParallax(), layer.GetParallaxY(),
-                       layer.GetScrollingY(), state.frameCounter};
+  geometry.drawable =
+      d > 0 && e > 0 && layer.GetWidth() > 0 && layer.GetHeight() > 0 && std::isfinite(state.angle);
+  const AxisInput x = {d,
+                       view.widthInTiles,
+                       layer.GetWidth(),
+                       view.screenWidth,
+                       view.cameraX,
+                       view.repeating,
+                       layer.IsParallax(),
+                       layer.GetParallaxX(),
+                       layer.GetScrollingX(),
+                       state.frameCounter};
+  const AxisInput y = {e,
+                       view.heightInTiles,
+                       layer.GetHeight(),
+                       view.screenHeight,
+                       view.cameraY,
+                       view.repeating,
+                       layer.IsParallax(),
+                       layer.GetParallaxY(),
+                       layer.GetScrollingY(),
+                       state.frameCounter};
   geometry.x = ComputeAxis(x, geometry.drawable);
   geometry.y = ComputeAxis(y, geometry.drawable);
   return geometry;
@@ -172,17 +186,17 @@ void ForEachVisibleTile(const MapView& view, const MapLayer& layer, const LayerS
     return;
   }
   if (state.scaleFactorX == 1.0 && state.scaleFactorY == 1.0) {
-    ForEachShownCell(layer, geometry, animations, tileCount,
-                     [&](int64_t, int64_t, int64_t x, int64_t y, int tile) {
+    const auto blit = [&](int64_t, int64_t, int64_t x, int64_t y, int tile) {
       sink.BlitTile(tile, ClampToCoordinate(x), ClampToCoordinate(y), masked);
-    });
+    };
+    ForEachShownCell(layer, geometry, animations, tileCount, blit);
     return;
   }
   const int64_t d = geometry.x.tileSize, e = geometry.y.tileSize;
-  ForEachShownCell(layer, geometry, animations, tileCount,
-                   [&](int64_t, int64_t, int64_t x, int64_t y, int tile) {
+  const auto transformBlit = [&](int64_t, int64_t, int64_t x, int64_t y, int tile) {
     sink.TransformBlitTile(tile, UprightRectangle(x, y, d, e), masked);
-  });
+  };
+  ForEachShownCell(layer, geometry, animations, tileCount, transformBlit);
 }
 
 LayerOffsets DrawLayer(const MapView& view, const MapLayer& layer, const LayerState& state,

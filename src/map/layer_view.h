@@ -44,7 +44,8 @@ LayerGeometry ComputeLayerGeometry(const MapView& view, const MapLayer& layer,
 // Receives the tiles of a layer in drawing order: row by row from the top, left to right.
 // `tile` is always a tile of the tileset, the one whose picture is shown (animation
 // included); `masked` is true when the layer's mask is not opaque white, so the picture is
-// blended with it.
+// blended with it. A sink only draws: it must not change the layer, the tileset or the
+// animation states while it receives a layer's tiles.
 class ITileSink {
 public:
   virtual ~ITileSink() = default;

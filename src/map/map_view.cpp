@@ -20,8 +20,12 @@ int64_t ScreenShift(int camera, int64_t mapPixels, int screen) {
   return mapPixels - screen;
 }
 
-int64_t MapWidth(const MapView& view) { return int64_t(view.widthInTiles) * view.tileWidth; }
-int64_t MapHeight(const MapView& view) { return int64_t(view.heightInTiles) * view.tileHeight; }
+int64_t MapWidth(const MapView& view) {
+  return int64_t(view.widthInTiles) * view.tileWidth;
+}
+int64_t MapHeight(const MapView& view) {
+  return int64_t(view.heightInTiles) * view.tileHeight;
+}
 
 }  // namespace
 

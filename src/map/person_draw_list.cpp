@@ -57,6 +57,7 @@ void AppendRepeatedCopies(const PersonDrawEntry& entry, const RepeatArea& area,
 }
 
 void SortDrawList(std::vector<PersonDrawEntry>& list) {
-  std::stable_sort(list.begin(), list.end(),
-                   [](const PersonDrawEntry& a, const PersonDrawEntry& b) { return a.sortKey < b.sortKey; });
+  std::stable_sort(
+      list.begin(), list.end(),
+      [](const PersonDrawEntry& a, const PersonDrawEntry& b) { return a.sortKey < b.sortKey; });
 }

@@ -28,7 +28,9 @@ inline int ClampToCoordinate(int64_t value) {
 }
 
 // `value` truncated toward zero and held inside the range of int; NaN gives 0.
-inline int TruncateToCoordinate(double value) { return ClampToCoordinate(TruncateToView(value)); }
+inline int TruncateToCoordinate(double value) {
+  return ClampToCoordinate(TruncateToView(value));
+}
 
 // `pixels` x `factor` truncated toward zero, as a size on the screen: at most the largest int.
 // NaN gives 0.

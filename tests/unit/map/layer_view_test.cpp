@@ -33,7 +33,8 @@ MapLayer MakeLayer(const LayerSpec& spec) {
 }
 
 // A 320 x 240 screen over a map of 16 x 16 tiles.
-MapView View(int widthInTiles, int heightInTiles, int cameraX, int cameraY, bool repeating = false) {
+MapView View(int widthInTiles, int heightInTiles, int cameraX, int cameraY,
+             bool repeating = false) {
   MapView view;
   view.screenWidth = 320;
   view.screenHeight = 240;
@@ -107,6 +108,8 @@ TEST(LayerGeometry, EdgesParallaxScrollingRepetitionAndScale) {
        {16, 0, 70, 70, 4, -6, 22}, {16, 120, 0, 0, 0, 0, 17}},
       {"parallax 0.5, camera at 302: half the camera's move", View(40, 15, 302, 0), half, {},
        {16, 0, 71, 71, 4, -7, 22}, {16, 120, 0, 0, 0, 0, 17}},
+      {"scrolling 1.0 before any update", View(40, 15, 300, 0), scrolling, Counted(0),
+       {16, 0, 0, 140, 8, -12, 22}, {16, 120, 0, 0, 0, 0, 17}},
       {"scrolling 1.0 after one update", View(40, 15, 300, 0), scrolling, Counted(1),
        {16, 0, 1, 139, 8, -11, 22}, {16, 120, 0, 0, 0, 0, 17}},
       {"scrolling 1.0 after 200 updates wraps into the layer", View(40, 15, 300, 0), scrolling,
@@ -169,9 +172,11 @@ TEST(LayerGeometry, HugeFactorsAndFrameCountsStillPlaceTheOriginInsideTheLayer) 
     int frames;
   };
   const Case cases[] = {
-      {"the largest scrolling speed after 2^31 - 1 updates", {40, 15, true, 1.0f, 1.0f, FLT_MAX, -FLT_MAX},
+      {"the largest scrolling speed after 2^31 - 1 updates",
+       {40, 15, true, 1.0f, 1.0f, FLT_MAX, -FLT_MAX},
        300, INT_MAX},
-      {"the largest parallax factor at the far right", {40, 15, true, FLT_MAX, -FLT_MAX}, INT_MAX, 0},
+      {"the largest parallax factor at the far right", {40, 15, true, FLT_MAX, -FLT_MAX},
+       INT_MAX, 0},
       {"infinite factors", {40, 15, true, INFINITY, -INFINITY, -INFINITY, INFINITY}, INT_MIN, 7},
       {"parallax factors that are not numbers", {40, 15, true, NAN, NAN, NAN, NAN}, 300, 5},
   };
@@ -253,7 +258,8 @@ TEST(LayerTiles, AnUnscaledLayerIsBlittedRowByRowFromTheFirstVisibleCell) {
       // Columns 20..29 and then 0..11, rows 12..19 and then 0..8.
       {"a repeating map wraps its cells", View(30, 20, 0, 0, true), {30, 20}, 22 * 17,
        {{0, 12 * 30 + 20, 0, -8}, {10, 12 * 30, 160, -8}, {8 * 22 + 21, 0 * 30 + 11, 336, 120}}},
-      {"a map of 2 x 2 cells repeats over the whole screen", View(2, 2, 5, 7, true), {2, 2}, 22 * 17,
+      {"a map of 2 x 2 cells repeats over the whole screen", View(2, 2, 5, 7, true), {2, 2},
+       22 * 17,
        {{0, 0, 0, 0}, {1, 1, 16, 0}, {22, 2, 0, 16}}},
       {"a layer narrower than the map repeats its cells", View(40, 15, 300, 0), {10, 15}, 10 * 15,
        {{0, 8, -12, 0}, {2, 0, 20, 0}, {9, 7, 132, 0}}},
@@ -362,22 +368,25 @@ TEST(LayerTiles, PersonOffsetsOfVisibleHiddenAndMaskedLayers) {
   const MapView view = View(40, 30, 600, 20);
   const LayerOffsets below = {11, 22};
   RecordingSink sink;
+  const auto draw = [&](const LayerState& state) {
+    return DrawLayer(view, layer, state, TileAnimations(), 1200, below, sink);
+  };
   LayerState transparent;
   transparent.mask = MakeRGBA(0, 0, 0, 0);
   // Past the right stop the layer is shifted against the camera; a transparent mask still
   // gives the offsets.
-  const LayerOffsets masked = DrawLayer(view, layer, transparent, TileAnimations(), 1200, below, sink);
+  const LayerOffsets masked = draw(transparent);
   EXPECT_EQ(masked.x, 480 - 600);
   EXPECT_EQ(masked.y, 120 - 20);
   // A layer that is not visible keeps the offsets of the layer below.
   layer.SetVisible(false);
-  const LayerOffsets hidden = DrawLayer(view, layer, LayerState(), TileAnimations(), 1200, below, sink);
+  const LayerOffsets hidden = draw(LayerState());
   EXPECT_EQ(hidden.x, 11);
   EXPECT_EQ(hidden.y, 22);
   EXPECT_TRUE(sink.placed.empty());
   // A layer too small to draw draws nothing but has offsets for its persons.
   layer.SetVisible(true);
-  const LayerOffsets tiny = DrawLayer(view, layer, Scaled(0.01, 0.01), TileAnimations(), 1200, below, sink);
+  const LayerOffsets tiny = draw(Scaled(0.01, 0.01));
   EXPECT_EQ(tiny.x, 160 - 600);
   EXPECT_EQ(tiny.y, 120 - 20);
   EXPECT_TRUE(sink.placed.empty());

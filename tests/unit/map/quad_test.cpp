@@ -28,7 +28,8 @@ TEST(Quad, RotatedRectangles) {
       {5, 5, 0, 0, 1.0, {{5, 5, 5, 5}, {5, 5, 5, 5}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.w << ", " << c.h << ", " << c.angle);
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.w << ", " << c.h << ", "
+                                    << c.angle);
     ExpectQuad(RotatedRectangle(c.x, c.y, c.w, c.h, c.angle), c.corners);
   }
 }
