@@ -16,6 +16,7 @@ trap 'rm -rf "$BASE"' EXIT
 GAME="$BASE/games/$NAME"
 VERDICT="$GAME/other/verdict.txt"
 OUT="$BASE/output.txt"
+REPORTS="$BASE/sanitizer_reports.txt"
 CODE=0
 
 ARGS=(-game "$NAME")
@@ -60,11 +61,22 @@ line_of() {
   grep -n -F "$2" "$SOURCE/scripts/$1" | head -n 1 | cut -d: -f1
 }
 
+# A sanitizer build's findings (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer)
+# in the output of the last run are kept in REPORTS: any finding fails the test, whatever the
+# run's exit code, and whichever of the test's runs made it.
+keep_sanitizer_reports() {
+  if grep -qE '^==[0-9]+==ERROR: [A-Za-z]+Sanitizer|^[^ ]+:[0-9]+:[0-9]+: runtime error: ' "$OUT"
+  then
+    cat "$OUT" >>"$REPORTS"
+  fi
+}
+
 # Runs the engine once more with these arguments (the base directory is $VARDEL_DIRECTORY);
 # sets CODE and rewrites OUT. Every run is bounded by TIMEOUT seconds.
 run_engine() {
   (cd "$BASE" && timeout -k 5 "$TIMEOUT" stdbuf -oL -eL "$ENGINE" "$@") >"$OUT" 2>&1
   CODE=$?
+  keep_sanitizer_reports
   if [ "$CODE" -eq 124 ] || [ "$CODE" -eq 137 ]; then
     fail "the engine did not end within $TIMEOUT seconds"
   fi
@@ -119,6 +131,11 @@ if [ "$status" -eq 0 ] && [ "$NO_VERDICT" != 1 ]; then
 fi
 if [ "$status" -eq 0 ] && declare -F check_run >/dev/null; then
   check_run || status=1
+fi
+if [ -f "$REPORTS" ]; then
+  echo "FAIL: the sanitizer reported a finding; the output of the run:" >&2
+  cat "$REPORTS" >&2
+  exit 1
 fi
 if [ "$status" -ne 0 ]; then
   show_output

@@ -26,6 +26,7 @@ expect_writes_kept() {
 run_engine_until_terminated() {
   (cd "$BASE" && timeout --preserve-status -k 5 -s TERM 4 "$ENGINE" "$@") >"$OUT" 2>&1
   CODE=$?
+  keep_sanitizer_reports
 }
 
 check_run() {
