@@ -148,8 +148,9 @@ RunContext CGameEngine::MakeRunContext(FrameClock& frameClock) {
   run.folders = this;
   run.images = this;
   run.frameClock = &frameClock;
-  // FIXME: create the map engine of the run once it exists, and make its last error and its
-  // stop the run's extra error text and stop request.
+  // FIXME: create the map engine of the run once it exists (on gameFiles, so that its maps
+  // stay confined too), and make its last error and its stop the run's extra error text and
+  // stop request.
   return run;
 }
 
@@ -338,6 +339,11 @@ bool CGameEngine::ListFolder(const std::string& folder, bool directories,
     if (confinement.Holds(name)) names.push_back(name);
   }
   return true;
+}
+
+bool CGameEngine::SaveSurface(const CSurface& surface, const std::string& name) {
+  std::optional<std::string> path = GameFilePath("images/", name);
+  return path && gameFiles.Confinement().Permits(*path, FILE_WRITE) && surface.Save(path->c_str());
 }
 
 void CGameEngine::GetDirectoryList(const std::string& folder,

@@ -18,6 +18,9 @@ prepare_base() {
   printf 'inside' >"$GAME/inside.bin"
   ln -s "$OUTSIDE/hostname.png" "$GAME/images/out.png"
   ln -s ../inside.png "$GAME/images/in.png"
+  ln -s "$OUTSIDE/folder" "$GAME/images/linked"
+  mkdir -p "$GAME/inside_folder"
+  ln -s ../inside_folder "$GAME/images/in_folder"
   ln -s "$OUTSIDE/hostname.js" "$GAME/scripts/out.js"
   ln -s "$OUTSIDE" "$GAME/scripts/linked"
   ln -s "$OUTSIDE/secret.ini" "$GAME/save/out.ini"
@@ -60,5 +63,6 @@ expect_outside_untouched() {
 check_run() {
   expect_outside_untouched || return 1
   grep -q '^key=inside$' "$GAME/save/out.ini" || { fail "the settings were not saved"; return 1; }
+  expect_file "$GAME/inside_folder/saved.png" || return 1
   check_error_cases expect_outside_untouched
 }
