@@ -31,3 +31,13 @@ std::optional<std::string> ReduceName(std::string_view name) {
   }
   return reduced;
 }
+
+std::optional<std::string> ReduceRelativeName(std::string_view name) {
+  if (!name.empty() && IsSeparator(name[0])) return std::nullopt;
+  return ReduceName(name);
+}
+
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}

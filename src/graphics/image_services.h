@@ -19,4 +19,7 @@ public:
   virtual VideoImage LoadImage(const std::string& name) = 0;
   virtual void DestroyImage(VideoImage image) = 0;
   virtual std::unique_ptr<CSurface> LoadSurface(const std::string& name) = 0;
+  // Writes `surface` to an image file of the game's images folder (PNG or JPEG by the name's
+  // extension); false when the name leads out of the game or the file cannot be written.
+  virtual bool SaveSurface(const CSurface& surface, const std::string& name) = 0;
 };

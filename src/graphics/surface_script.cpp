@@ -111,7 +111,7 @@ bool SurfaceClone(JSContext* cx, unsigned argc, JS::Value* vp) {
   return object && call.ReturnObject(object);
 }
 
-// Writes "images/" + name relative to the current directory; a failed write is no error.
+// Writes an image file of the game's images folder; a failed write is no error.
 bool SurfaceSave(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "vsSurfaceSave");
   CSurface* surface = ThisSurface(call);
@@ -120,7 +120,7 @@ bool SurfaceSave(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (!IsValidPath(fileName)) {
     return call.FailF("surface.save() failed: Invalid filename: '%s'", fileName.c_str());
   }
-  return call.ReturnBool(surface->Save(("images/" + fileName).c_str()));
+  return call.ReturnBool(call.run.images->SaveSurface(*surface, fileName));
 }
 
 // ---- The method table ---------------------------------------------------------------------

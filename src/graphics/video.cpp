@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "files/name_reduction.h"
 #include "host/directory.h"
 #include "host/exits.h"
 #include "host/main_window.h"
@@ -103,6 +104,11 @@ void VideoSystem::SwitchMode(int width, int height) {
 }  // namespace
 
 bool LoadVideoDriver(const std::string& driverName) {
+  // Whatever "engine.ini" says, only a file of system/video/ is loaded as the driver.
+  if (!IsPlainFileName(driverName)) {
+    std::printf("Invalid video driver name: '%s'\n", driverName.c_str());
+    return false;
+  }
   return video.Load(GetBaseDirectory() + "/system/video/" + driverName);
 }
 

@@ -11,7 +11,8 @@ struct VideoDriver {
 #undef VARDEL_DRIVER_MEMBER
 };
 
-// Loads system/video/<driverName> below the base directory with all 34 entry points.
+// Loads system/video/<driverName> below the base directory with all 34 entry points. A name
+// that is no plain file name (IsPlainFileName) loads nothing.
 bool LoadVideoDriver(const std::string& driverName);
 void UnloadVideoDriver();  // CloseVideoDriver when a mode is set, then unload
 bool IsVideoDriverLoaded();

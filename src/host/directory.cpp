@@ -31,11 +31,6 @@ std::string ExecutableDirectory() {
   return slash == 0 ? "/" : executable.substr(0, slash);
 }
 
-bool IsDirectory(const char* name) {
-  struct stat status;
-  return stat(name, &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 // The names of the current directory's entries that match `pattern` and whose kind is
 // `directories`, in the order the host returns them.
 std::vector<std::string> ListEntries(const std::string& pattern, bool directories) {
@@ -54,6 +49,11 @@ std::vector<std::string> ListEntries(const std::string& pattern, bool directorie
 }
 
 }  // namespace
+
+bool IsDirectory(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
 
 std::string GetBaseDirectory() {
   const char* override = std::getenv("VARDEL_DIRECTORY");

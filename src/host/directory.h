@@ -11,6 +11,8 @@ std::string GetBaseDirectory();
 bool EnterDirectory(const std::string& path);
 bool LeaveDirectory();
 bool MakeDirectory(const std::string& path);
+// Whether `path` is a folder (a symbolic link to one counts).
+bool IsDirectory(const std::string& path);
 // Entries of the current directory matching a wildcard pattern ("*", "?").
 std::vector<std::string> ListDirectories(const std::string& pattern);  // no "." names
 std::vector<std::string> ListFiles(const std::string& pattern);

@@ -1,10 +1,13 @@
 #include "shell/game_engine.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "files/config_file.h"
 #include "files/default_file_system.h"
+#include "files/name_reduction.h"
 #include "graphics/frame_clock.h"
 #include "graphics/frame_presenter.h"
 #include "graphics/image_codec.h"
@@ -19,6 +22,7 @@
 #include "script/script.h"
 #include "script/script_engine.h"
 #include "shell/error_screen.h"
+#include "shell/launcher.h"
 #include "shell/script_registrations.h"
 #include "shell/shutdown.h"
 
@@ -27,30 +31,46 @@ namespace {
 constexpr int kDefaultScreenWidth = 320;
 constexpr int kDefaultScreenHeight = 240;
 
-// A resource name turned into a path inside the game. A "/common/" name is read from the
-// base directory, which stays the current directory for the lifetime of the object.
+// `name` reduced below `root` ("" is the folder the path is opened from); none when it is
+// an absolute name or would climb above that folder.
+std::optional<std::string> PathBelow(const std::string& root, const std::string& name) {
+  std::optional<std::string> reduced = ReduceRelativeName(name);
+  if (!reduced) return std::nullopt;
+  return ReduceName(root + *reduced);
+}
+
+// A name that a script gives for a file of the game's root: "save/" + name and the like.
+// One ".." may lead from the folder up to the root, no further.
+std::optional<std::string> GameFilePath(const char* folder, const std::string& name) {
+  return PathBelow("", folder + name);
+}
+
+// A resource name turned into a reduced path inside the game's root or the shared folder;
+// no path when the name would leave them. A "/common/" name is read from the base directory,
+// which stays the current directory for the lifetime of the object.
 class ResourcePath {
 public:
+  // `folder` is the resource folder ("images/"), or "" for the game's root.
   ResourcePath(const std::string& name, const char* folder) {
     static const std::string common = "/common/";
     if (name.size() > 7 && name.compare(0, common.size(), common) == 0) {
       directory = std::make_unique<ScopedDirectory>(GetBaseDirectory());
-      valid = directory->Entered();
-      path = "common/" + name.substr(common.size());
+      if (directory->Entered()) path = PathBelow("common/", name.substr(common.size()));
     } else if (name.size() >= 2 && name.compare(0, 2, "~/") == 0) {
-      path = name.substr(2);
+      path = PathBelow("", name.substr(2));
     } else {
-      path = folder + name;
+      path = GameFilePath(folder, name);
     }
   }
 
-  bool IsValid() const { return valid; }
-  const char* Get() const { return path.c_str(); }
+  bool IsValid() const { return path.has_value(); }
+  const char* Get() const { return path->c_str(); }
+  // The path as a folder to enter: the root itself is ".".
+  std::string Folder() const { return path->empty() ? "." : *path; }
 
 private:
   std::unique_ptr<ScopedDirectory> directory;
-  std::string path;
-  bool valid = true;
+  std::optional<std::string> path;
 };
 
 // The whole file as text, up to its first zero byte.
@@ -90,6 +110,11 @@ void AddUnique(std::vector<std::string>& names, const std::string& name) {
   if (!Contains(names, name)) names.push_back(name);
 }
 
+// The folders a game's files may lie in, taken while the current directory is its root.
+HostConfinement GameConfinement() {
+  return HostConfinement({GetCurrentDirectory(), GetBaseDirectory() + "/common"});
+}
+
 }  // namespace
 
 struct CGameEngine::OpenSettingsFile {
@@ -102,7 +127,8 @@ CGameEngine::CGameEngine(IFileSystem& fileSystem, const SystemResources& systemR
                          const std::vector<GameInfo>& gameList,
                          const std::string& systemScriptsDirectory,
                          const std::string& parameters)
-    : fileSystem(&fileSystem),
+    : gameFiles(fileSystem, GameConfinement()),
+      systemScripts(HostFileSystem(), HostConfinement({systemScriptsDirectory})),
       systemResources(&systemResources),
       gameList(&gameList),
       systemScriptsDirectory(systemScriptsDirectory),
@@ -122,8 +148,9 @@ RunContext CGameEngine::MakeRunContext(FrameClock& frameClock) {
   run.folders = this;
   run.images = this;
   run.frameClock = &frameClock;
-  // FIXME: create the map engine of the run once it exists, and make its last error and its
-  // stop the run's extra error text and stop request.
+  // FIXME: create the map engine of the run once it exists (on gameFiles, so that its maps
+  // stay confined too), and make its last error and its stop the run's extra error text and
+  // stop request.
   return run;
 }
 
@@ -135,7 +162,7 @@ std::string CGameEngine::Run() {
   nextGame.clear();
 
   CConfigFile manifest;
-  if (!manifest.Load("game.vgd", *fileSystem)) {
+  if (!manifest.Load("game.vgd", gameFiles)) {
     // Without a manifest no game has set a screen yet, so the error gets the default one.
     SwitchResolution(kDefaultScreenWidth, kDefaultScreenHeight);
     CreateSystemObjects();
@@ -166,7 +193,14 @@ void CGameEngine::RunMainScript(CConfigFile& manifest) {
     ShowErrorScreen("No game script set.  Choose one from the editor.");
     return;
   }
-  if (!scriptEngine->EvaluateFile(("scripts/" + script).c_str(), *fileSystem)) {
+  // The main script lies in scripts/; another name is reported like a script that cannot
+  // be read.
+  std::optional<std::string> path = ReduceName("scripts/" + script);
+  if (!path || path->compare(0, 8, "scripts/") != 0) {
+    ShowErrorScreen("Could not load file 'scripts/" + script + "'");
+    return;
+  }
+  if (!scriptEngine->EvaluateFile(path->c_str(), gameFiles)) {
     ShowErrorScreen(scriptEngine->GetLastError());
     return;
   }
@@ -215,12 +249,13 @@ void CGameEngine::AddEvaluatedSystemScript(const std::string& name) {
 
 bool CGameEngine::GetScriptText(const std::string& name, std::string& text) {
   ResourcePath path(name, "scripts/");
-  return path.IsValid() && ReadTextFile(*fileSystem, path.Get(), text);
+  return path.IsValid() && ReadTextFile(gameFiles, path.Get(), text);
 }
 
 bool CGameEngine::GetSystemScriptText(const std::string& name, std::string& text) {
   ScopedDirectory directory(systemScriptsDirectory);
-  return directory.Entered() && ReadTextFile(HostFileSystem(), name.c_str(), text);
+  std::optional<std::string> path = PathBelow("", name);
+  return directory.Entered() && path && ReadTextFile(systemScripts, path->c_str(), text);
 }
 
 CScript* CGameEngine::CompileScript(const std::string& source, std::string& error) {
@@ -247,16 +282,24 @@ void CGameEngine::DestroyScript(CScript* script) {
 
 void CGameEngine::GetGameList(std::vector<GameInfo>& games) { games = *gameList; }
 
+// A game hands over only to another game of games/; any other name ends the run without a
+// hand-over.
 void CGameEngine::ExecuteGame(const std::string& folder) {
-  nextGame = GetBaseDirectory() + "/games/" + folder;
+  nextGame = InstalledGameFolder(folder);
+  if (nextGame.empty()) {
+    std::printf("Vardel.executeGame: no game folder '%s' in games/\n", folder.c_str());
+    std::fflush(stdout);
+  }
 }
 
 void CGameEngine::RestartGame() { restartRequested = true; }
 
 CLog* CGameEngine::OpenLog(const std::string& name) {
   MakeDirectory("logs");
+  std::optional<std::string> path = GameFilePath("logs/", name);
+  if (!path || !gameFiles.Confinement().Permits(*path, FILE_WRITE)) return nullptr;
   auto log = std::make_unique<CLog>();
-  if (!log->Open(("logs/" + name).c_str())) return nullptr;
+  if (!log->Open(path->c_str())) return nullptr;
   openLogs.push_back(std::move(log));
   return openLogs.back().get();
 }
@@ -272,7 +315,7 @@ void CGameEngine::CloseLog(CLog* log) {
 VideoImage CGameEngine::LoadImage(const std::string& name) {
   ResourcePath path(name, "images/");
   DecodedImage image;
-  if (!path.IsValid() || !DecodeImageFile(path.Get(), *fileSystem, image)) return nullptr;
+  if (!path.IsValid() || !DecodeImageFile(path.Get(), gameFiles, image)) return nullptr;
   return Video().CreateImage(image.width, image.height, image.pixels.data());
 }
 
@@ -281,24 +324,38 @@ void CGameEngine::DestroyImage(VideoImage image) { OwnedVideoImage destroyed(ima
 std::unique_ptr<CSurface> CGameEngine::LoadSurface(const std::string& name) {
   ResourcePath path(name, "images/");
   auto surface = std::make_unique<CSurface>();
-  if (!path.IsValid() || !surface->Load(path.Get(), *fileSystem)) return nullptr;
+  if (!path.IsValid() || !surface->Load(path.Get(), gameFiles)) return nullptr;
   return surface;
+}
+
+bool CGameEngine::ListFolder(const std::string& folder, bool directories,
+                             std::vector<std::string>& names) {
+  ResourcePath path(folder, "");
+  if (!path.IsValid()) return false;
+  ScopedDirectory directory(path.Folder());
+  const HostConfinement& confinement = gameFiles.Confinement();
+  if (!directory.Entered() || !confinement.Holds(".")) return false;
+  for (const std::string& name : directories ? ListDirectories("*") : ListFiles("*")) {
+    if (confinement.Holds(name)) names.push_back(name);
+  }
+  return true;
+}
+
+bool CGameEngine::SaveSurface(const CSurface& surface, const std::string& name) {
+  std::optional<std::string> path = GameFilePath("images/", name);
+  return path && gameFiles.Confinement().Permits(*path, FILE_WRITE) && surface.Save(path->c_str());
 }
 
 void CGameEngine::GetDirectoryList(const std::string& folder,
                                    std::vector<std::string>& names) {
-  ScopedDirectory directory(folder);
-  if (!directory.Entered()) return;
-  std::vector<std::string> found = ListDirectories("*");
+  std::vector<std::string> found;
+  ListFolder(folder, true, found);
   std::sort(found.begin(), found.end());
   names.insert(names.end(), found.begin(), found.end());
 }
 
 void CGameEngine::GetFileList(const std::string& folder, std::vector<std::string>& names) {
-  ScopedDirectory directory(folder);
-  if (!directory.Entered()) return;
-  std::vector<std::string> found = ListFiles("*");
-  names.insert(names.end(), found.begin(), found.end());
+  if (!ListFolder(folder, false, names)) return;
   // Settings files live in memory until they are flushed or closed, yet they exist for
   // the game already.
   if (folder != "save") return;
@@ -321,7 +378,9 @@ CConfigFile* CGameEngine::OpenFile(const std::string& name) {
   }
   MakeDirectory("save");
   auto file = std::make_unique<CConfigFile>();
-  file->Load(("save/" + name).c_str(), *fileSystem);
+  if (std::optional<std::string> path = GameFilePath("save/", name)) {
+    file->Load(path->c_str(), gameFiles);
+  }
   openFiles.push_back(OpenSettingsFile{name, 1, std::move(file)});
   return openFiles.back().file.get();
 }
@@ -338,10 +397,14 @@ void CGameEngine::CloseFile(CConfigFile* file) {
 }
 
 void CGameEngine::SaveSettingsFile(const OpenSettingsFile& open) {
-  open.file->Save(("save/" + open.name).c_str(), *fileSystem);
+  if (std::optional<std::string> path = GameFilePath("save/", open.name)) {
+    open.file->Save(path->c_str(), gameFiles);
+  }
 }
 
 std::unique_ptr<IFile> CGameEngine::OpenRawFile(const std::string& name, bool writable) {
   if (writable) MakeDirectory("other");
-  return fileSystem->Open(("other/" + name).c_str(), writable ? FILE_WRITE : FILE_READ);
+  std::optional<std::string> path = GameFilePath("other/", name);
+  if (!path) return nullptr;
+  return gameFiles.Open(path->c_str(), writable ? FILE_WRITE : FILE_READ);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "files/confined_file_system.h"
 #include "graphics/image_services.h"
 #include "graphics/video_image_owner.h"
 #include "script/engine_services.h"
@@ -21,6 +22,9 @@ class CGameEngine : public IScriptLoader,
                     public IFolderListings,
                     public IImageServices {
 public:
+  // Created with the game's root (its folder, or a package game's working folder) as the
+  // current directory: the game's files are confined to it, the base directory's common/
+  // and, for system scripts, the system scripts folder.
   CGameEngine(IFileSystem& fileSystem, const SystemResources& systemResources,
               const std::vector<GameInfo>& gameList, const std::string& systemScriptsDirectory,
               const std::string& parameters);
@@ -62,6 +66,7 @@ public:
   VideoImage LoadImage(const std::string& name) override;
   void DestroyImage(VideoImage image) override;
   std::unique_ptr<CSurface> LoadSurface(const std::string& name) override;
+  bool SaveSurface(const CSurface& surface, const std::string& name) override;
 
   void GetDirectoryList(const std::string& folder, std::vector<std::string>& names) override;
   void GetFileList(const std::string& folder, std::vector<std::string>& names) override;
@@ -78,10 +83,14 @@ private:
   void RunMainScript(CConfigFile& manifest);
   void CreateSystemObjects();
   void DestroySystemObjects();
+  // The entries of a folder of the game (a folder name as scripts give it) that lie inside
+  // the game's roots; false when the folder cannot be entered or lies outside them.
+  bool ListFolder(const std::string& folder, bool directories, std::vector<std::string>& names);
   OpenSettingsFile* FindOpenFile(const CConfigFile* file);
   void SaveSettingsFile(const OpenSettingsFile& open);
 
-  IFileSystem* fileSystem;
+  ConfinedFileSystem gameFiles;
+  ConfinedFileSystem systemScripts;
   const SystemResources* systemResources;
   const std::vector<GameInfo>* gameList;
   std::string systemScriptsDirectory;

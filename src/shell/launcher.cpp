@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "files/config_file.h"
+#include "files/confined_file_system.h"
 #include "files/default_file_system.h"
+#include "files/name_reduction.h"
 #include "files/package_file_system.h"
 #include "host/directory.h"
 #include "host/exits.h"
@@ -224,7 +226,8 @@ GameInfo ReadGameInfo(const std::string& folder) {
   GameInfo game;
   ScopedDirectory directory(folder);
   if (!directory.Entered()) return game;
-  CConfigFile manifest("game.vgd", HostFileSystem());
+  ConfinedFileSystem gameFiles(HostFileSystem(), HostConfinement({GetCurrentDirectory()}));
+  CConfigFile manifest("game.vgd", gameFiles);
   game.name = manifest.ReadString("", "name", "");
   if (game.name.empty()) return game;
   game.author = manifest.ReadString("", "author", "Unknown");
@@ -232,4 +235,10 @@ GameInfo ReadGameInfo(const std::string& folder) {
   game.directory = folder;
   if (!game.directory.empty() && game.directory.back() == '/') game.directory.pop_back();
   return game;
+}
+
+std::string InstalledGameFolder(const std::string& folder) {
+  if (!IsPlainFileName(folder)) return "";
+  const std::string path = GetBaseDirectory() + "/games/" + folder;
+  return IsDirectory(path) ? path : "";
 }

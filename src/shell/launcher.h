@@ -12,5 +12,9 @@ void RunLauncher(int argc, char** argv);
 // The installed games below games/, sorted by name without regard to case.
 std::vector<GameInfo> ReadGameList();
 // The game in `folder` of the current directory (games/); an empty name when the folder
-// holds no game.
+// holds no game. The manifest is read only from inside the folder (no link out of it).
 GameInfo ReadGameInfo(const std::string& folder);
+// The absolute path of the folder `folder` of games/ below the base directory, the one kind
+// of game a running game may hand over to; empty when `folder` is no plain folder name or
+// games/ holds no such folder.
+std::string InstalledGameFolder(const std::string& folder);

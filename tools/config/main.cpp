@@ -7,6 +7,7 @@
 // The base directory is VARDEL_DIRECTORY, else the tool's own folder. Exit code 0 on success,
 // 1 when no driver is found (or the one asked for is not there, or the file cannot be written).
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 
 #include "files/config_file.h"
 #include "files/default_file_system.h"
+#include "files/name_reduction.h"
 
 namespace {
 
@@ -42,6 +44,15 @@ bool EndsWith(const std::string& text, const std::string& ending) {
          text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
+// A driver the engine loads: a plain file name (IsPlainFileName, the engine's own rule) of
+// a file in system/video/, not hidden, ending in ".so".
+bool IsDriverFile(const std::string& baseDirectory, const std::string& name) {
+  struct stat status;
+  return IsPlainFileName(name) && name[0] != '.' && EndsWith(name, ".so") &&
+         stat((baseDirectory + "/system/video/" + name).c_str(), &status) == 0 &&
+         S_ISREG(status.st_mode);
+}
+
 // The drivers of system/video/, sorted by name.
 std::vector<std::string> ListDrivers(const std::string& baseDirectory) {
   std::vector<std::string> drivers;
@@ -49,7 +60,7 @@ std::vector<std::string> ListDrivers(const std::string& baseDirectory) {
   if (!folder) return drivers;
   while (const dirent* entry = readdir(folder)) {
     const std::string name = entry->d_name;
-    if (entry->d_type != DT_DIR && name[0] != '.' && EndsWith(name, ".so")) {
+    if (IsDriverFile(baseDirectory, name)) {
       drivers.push_back(name);
     }
   }

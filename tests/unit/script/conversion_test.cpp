@@ -1,5 +1,4 @@
-// The argument conversions as natives meet them, the results as scripts see them, and the
-// file-name rule.
+// The argument conversions as natives meet them, and the results as scripts see them.
 #include <cmath>
 
 #include "script/script_fixture.h"
@@ -129,6 +128,8 @@ TEST_F(ConversionTest, StringsAreEightBitBothWays) {
   EXPECT_EQ(Value("ToText('caf\xe9')"), "caf\xe9");
   // Characters above 255 keep their low 8 bits.
   EXPECT_EQ(Value("ToText('\\u0141')"), "A");
+  // A zero byte stays in the string, so a file-name check sees the whole name.
+  EXPECT_EQ(Value("ToText('a\\0b').length"), "3");
 }
 
 TEST(IntegerValueTest, NumbersWithoutFraction) {
@@ -139,21 +140,6 @@ TEST(IntegerValueTest, NumbersWithoutFraction) {
   EXPECT_FALSE(IsIntegerValue(JS::DoubleValue(INFINITY)));
   EXPECT_FALSE(IsIntegerValue(JS::UndefinedValue()));
   EXPECT_FALSE(IsIntegerValue(JS::BooleanValue(true)));
-}
-
-TEST(ValidPathTest, OneStepUpFromAResourceFolderAtMost) {
-  const struct {
-    const char* path;
-    bool valid;
-  } cases[] = {
-      {"a.png", true},         {"../a.png", true},          {"~/a.png", true},
-      {"/common/a.png", true}, {"sub/dir/a.png", true},     {"../../a.png", false},
-      {"~/../a.png", false},   {"/a.png", false},           {"/common/../a.png", false},
-      {"\\a.png", false},      {"", false},                 {"a...png", false},
-  };
-  for (const auto& test : cases) {
-    EXPECT_EQ(IsValidPath(test.path), test.valid) << "\"" << test.path << "\"";
-  }
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+// The engine started with its video driver.
+RequireSystemScript("test.js");
+
+function game() {
+  finish();
+}
