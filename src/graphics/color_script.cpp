@@ -8,6 +8,7 @@
 
 #include "graphics/graphics_registrations.h"
 #include "script/binding.h"
+#include "script/script_registry.h"
 
 namespace {
 
@@ -82,7 +83,9 @@ JSObject* CreateColorObject(JSContext* cx, RGBA color) {
   return object;
 }
 
-bool RegisterColorClass(JSContext* cx, JS::HandleObject global) {
+bool RegisterColorClass(ScriptRegistry& registry) {
+  JSContext* cx = registry.cx;
+  JS::HandleObject global = registry.global;
   return JS_InitClass(cx, global, nullptr, &kColorClass, ColorConstructor, 3, nullptr, nullptr,
                       nullptr, nullptr) != nullptr;
 }

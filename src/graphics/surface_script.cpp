@@ -15,6 +15,7 @@
 #include "graphics/surface.h"
 #include "graphics/surface_script_natives.h"
 #include "script/binding.h"
+#include "script/script_registry.h"
 #include "script/run_context.h"
 
 namespace {
@@ -196,7 +197,9 @@ JSObject* CreateSurfaceObject(JSContext* cx, std::unique_ptr<CSurface> surface) 
   return object;
 }
 
-bool RegisterSurfaceClass(JSContext* cx, JS::HandleObject global) {
+bool RegisterSurfaceClass(ScriptRegistry& registry) {
+  JSContext* cx = registry.cx;
+  JS::HandleObject global = registry.global;
   return JS_InitClass(cx, global, nullptr, &kSurfaceClass, SurfaceConstructor, 1, nullptr, nullptr,
                       nullptr, nullptr) != nullptr;
 }

@@ -106,23 +106,33 @@ JSObject* DefineStaticObject(JSContext* cx, JS::HandleObject parent, const char*
                              const JSClass* cls = nullptr);
 
 // One native call. Construction fetches the engine and its run context and clears
-// gcAllowed; destruction sets it again. Every argument helper returns false once it has
-// reported, and the native returns that false.
+// gcAllowed; destruction sets it again (an accessor's call leaves gcAllowed as it is). Every
+// argument helper returns false once it has reported, and the native returns that false.
 class NativeCall {
 public:
+  // The internal name of the messages is the one stored with the native's function object
+  // when it was registered (script/script_registry.h); it is read only when a message needs
+  // it.
+  NativeCall(JSContext* cx, unsigned argc, JS::Value* vp);
+  // A native that names itself.
   NativeCall(JSContext* cx, unsigned argc, JS::Value* vp, const char* name);
+  // The call of a property getter or setter.
+  struct Accessor {};
+  NativeCall(Accessor, JSContext* cx, unsigned argc, JS::Value* vp);
   ~NativeCall();
   NativeCall(const NativeCall&) = delete;
   NativeCall& operator=(const NativeCall&) = delete;
 
   JSContext* const cx;
   JS::CallArgs args;
-  const char* const name;  // internal name used in messages
   CScriptEngine* const script;
   RunContext& run;
 
+  // The internal name used in messages ("vsFileWrite", "SetPersonX" ...).
+  const char* Name() const;
   unsigned Count() const { return args.length(); }
   bool Has(unsigned index) const { return index < args.length(); }
+  bool StopRequested() const;
 
   // The record of `this` when it is of class `kind`; otherwise reports
   // "%s called on invalid object" and gives null.
@@ -152,7 +162,7 @@ public:
     return CheckArgument(index, typeWord);
   }
   // When stopRequested is set, reports "%s - Argument %d, invalid %s...\n\"%s\"" and gives
-  // false.
+  // false. The argument's text is made without running script.
   bool CheckArgument(unsigned index, const char* typeWord);
 
   // Reports a message and gives false.
@@ -172,4 +182,15 @@ public:
   bool ReturnString(const std::string& text);
   bool ReturnObject(JSObject* object);  // null gives a null result
   bool ReturnValue(JS::HandleValue value);
+
+private:
+  // The result slot holds the callee until the native sets a result, so the callee is kept
+  // here for Name().
+  JS::Rooted<JSObject*> callee;
+  const char* const ownName;  // null: the name stored with the function object
+  const bool restoresCollection;
 };
+
+// The reserved slot of a native's function object that holds its internal name (a
+// PrivateValue of a const char* that lives as long as the run).
+constexpr size_t kInternalNameSlot = 0;

@@ -17,6 +17,7 @@
 #include <js/PropertySpec.h>
 
 #include "script/binding.h"
+#include "script/script_registry.h"
 #include "script/indexed_object.h"
 #include "script/md5.h"
 #include "script/registrations.h"
@@ -242,7 +243,9 @@ bool ByteArrayArg(NativeCall& call, unsigned index, ByteVector*& bytes) {
                   [&](JS::HandleValue value) { bytes = ArgByteArray(call.cx, value); });
 }
 
-bool RegisterByteArrayClass(JSContext* cx, JS::HandleObject global) {
+bool RegisterByteArrayClass(ScriptRegistry& registry) {
+  JSContext* cx = registry.cx;
+  JS::HandleObject global = registry.global;
   JS::RootedObject emptyArray(cx);
   emptyArray = JS::NewArrayObject(cx, 0);
   JS::RootedObject prototype(cx);

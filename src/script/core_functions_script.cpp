@@ -8,6 +8,7 @@
 
 #include "files/file.h"
 #include "script/binding.h"
+#include "script/script_registry.h"
 #include "script/engine_services.h"
 #include "script/md5.h"
 #include "script/registrations.h"
@@ -137,6 +138,8 @@ const JSFunctionSpec kCoreFunctions[] = {
 
 }  // namespace
 
-bool RegisterCoreFunctions(JSContext* cx, JS::HandleObject global) {
+bool RegisterCoreFunctions(ScriptRegistry& registry) {
+  JSContext* cx = registry.cx;
+  JS::HandleObject global = registry.global;
   return JS_DefineFunctions(cx, global, kCoreFunctions);
 }

@@ -6,6 +6,7 @@
 
 #include "files/config_file.h"
 #include "script/binding.h"
+#include "script/script_registry.h"
 #include "script/engine_services.h"
 #include "script/registrations.h"
 #include "script/run_context.h"
@@ -157,6 +158,8 @@ bool FileConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 }  // namespace
 
-bool RegisterFileClass(JSContext* cx, JS::HandleObject global) {
+bool RegisterFileClass(ScriptRegistry& registry) {
+  JSContext* cx = registry.cx;
+  JS::HandleObject global = registry.global;
   return JS_DefineFunction(cx, global, "File", FileConstructor, 1, JSFUN_CONSTRUCTOR);
 }

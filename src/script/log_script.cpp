@@ -3,6 +3,7 @@
 #include <string>
 
 #include "script/binding.h"
+#include "script/script_registry.h"
 #include "script/engine_services.h"
 #include "script/log.h"
 #include "script/registrations.h"
@@ -75,6 +76,8 @@ bool LogConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 }  // namespace
 
-bool RegisterLogClass(JSContext* cx, JS::HandleObject global) {
+bool RegisterLogClass(ScriptRegistry& registry) {
+  JSContext* cx = registry.cx;
+  JS::HandleObject global = registry.global;
   return JS_DefineFunction(cx, global, "Log", LogConstructor, 1, JSFUN_CONSTRUCTOR);
 }

@@ -6,6 +6,7 @@
 
 #include "files/file.h"
 #include "script/binding.h"
+#include "script/script_registry.h"
 #include "script/byte_array_script.h"
 #include "script/engine_services.h"
 #include "script/registrations.h"
@@ -122,6 +123,8 @@ bool RawFileConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 }  // namespace
 
-bool RegisterRawFileClass(JSContext* cx, JS::HandleObject global) {
+bool RegisterRawFileClass(ScriptRegistry& registry) {
+  JSContext* cx = registry.cx;
+  JS::HandleObject global = registry.global;
   return JS_DefineFunction(cx, global, "RawFile", RawFileConstructor, 1, JSFUN_CONSTRUCTOR);
 }

@@ -10,6 +10,7 @@
 
 #include "host/version.h"
 #include "script/binding.h"
+#include "script/script_registry.h"
 #include "script/engine_services.h"
 #include "script/registrations.h"
 #include "script/run_context.h"
@@ -146,6 +147,8 @@ const JSFunctionSpec kVardelFunctions[] = {
 
 }  // namespace
 
-bool RegisterVardelObject(JSContext* cx, JS::HandleObject global) {
+bool RegisterVardelObject(ScriptRegistry& registry) {
+  JSContext* cx = registry.cx;
+  JS::HandleObject global = registry.global;
   return DefineStaticObject(cx, global, "Vardel", kVardelFunctions) != nullptr;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <js/PropertyAndElement.h>
 
@@ -14,8 +15,9 @@
 
 class ScriptTest : public ::testing::Test {
 protected:
-  ScriptTest() : run(MakeRun(scripts, games)), script(run, ScriptLayerRegistrations()),
-                 cx(script.GetContext()) {}
+  explicit ScriptTest(
+      const std::vector<ScriptRegistration>& registrations = ScriptLayerRegistrations())
+      : run(MakeRun(scripts, games)), script(run, registrations), cx(script.GetContext()) {}
 
   void SetUp() override { ASSERT_NE(cx, nullptr) << "the script engine did not start"; }
 
