@@ -11,7 +11,8 @@
 //
 // Types with a plain conversion derive from ConvertedArg and give From(cx, value), which
 // reports on failure, and the argument message's type word; property setters convert their
-// value with From alone. Types of higher layers have their traits beside their bindings
+// value with From alone. Types converted into a value by a rule of their own derive from
+// ValueArg and give Convert. Types of higher layers have their traits beside their bindings
 // (RGBA in graphics/color_script.h ...).
 #include <jsapi.h>
 
@@ -36,15 +37,20 @@ struct ValueHolder {
   T value{};
 };
 
-template <typename T, typename Traits>
-struct ConvertedArg {
+// A type converted into a value of its own; the specialisation gives Convert.
+template <typename T>
+struct ValueArg {
   using Holder = ValueHolder<T>;
-  static bool Convert(NativeCall& call, unsigned index, Holder& held) {
+  static bool Take(NativeCall&, unsigned, Holder&) { return true; }
+  static const T& Pass(const Holder& held) { return held.value; }
+};
+
+template <typename T, typename Traits>
+struct ConvertedArg : ValueArg<T> {
+  static bool Convert(NativeCall& call, unsigned index, ValueHolder<T>& held) {
     held.value = Traits::From(call.cx, call.args[index]);
     return call.CheckArgument(index, Traits::kTypeWord);
   }
-  static bool Take(NativeCall&, unsigned, Holder&) { return true; }
-  static const T& Pass(const Holder& held) { return held.value; }
 };
 
 template <>

@@ -28,6 +28,17 @@ const char* RegisteredKinds::Keep(std::string name) {
   return names.back().c_str();
 }
 
+JSObject* RegisteredKinds::Shared(const void* key) const {
+  for (const auto& [sharedKey, object] : shared) {
+    if (sharedKey == key) return *object;
+  }
+  return nullptr;
+}
+
+void RegisteredKinds::KeepShared(JSContext* cx, const void* key, JS::HandleObject object) {
+  shared.emplace_back(key, std::make_unique<JS::PersistentRootedObject>(cx, object));
+}
+
 JSObject* NewKindObject(JSContext* cx, int kindNumber) {
   const RegisteredKinds::Kind* kind = CScriptEngine::FromContext(cx)->Kinds().Find(kindNumber);
   if (!kind) {

@@ -15,6 +15,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "script/binder.h"
@@ -38,9 +39,15 @@ public:
   // Keeps `name` for the run and gives its text.
   const char* Keep(std::string name);
 
+  // An object that every object of one sort shares for the run (the proxy handler of a sort
+  // of indexed object), by its key; null before it is kept.
+  JSObject* Shared(const void* key) const;
+  void KeepShared(JSContext* cx, const void* key, JS::HandleObject object);
+
 private:
   std::vector<Kind> kinds;
   std::deque<std::string> names;
+  std::vector<std::pair<const void*, std::unique_ptr<JS::PersistentRootedObject>>> shared;
 };
 
 class ScriptRegistry {
