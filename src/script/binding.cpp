@@ -239,45 +239,12 @@ JSObject* DefineStaticObject(JSContext* cx, JS::HandleObject parent, const char*
   return object;
 }
 
-NativeCall::NativeCall(JSContext* cx, unsigned argc, JS::Value* vp)
-    : NativeCall(cx, argc, vp, nullptr) {}
-
-NativeCall::NativeCall(JSContext* cx, unsigned argc, JS::Value* vp, const char* name)
-    : cx(cx),
-      args(JS::CallArgsFromVp(argc, vp)),
-      script(CScriptEngine::FromContext(cx)),
-      run(script->GetRunContext()),
-      callee(cx, &args.callee()),
-      ownName(name),
-      restoresCollection(true) {
-  script->gcAllowed = false;
-  // The result slot starts out holding the callee; functions without a result give undefined.
-  args.rval().setUndefined();
-}
-
-NativeCall::NativeCall(Accessor, JSContext* cx, unsigned argc, JS::Value* vp)
-    : cx(cx),
-      args(JS::CallArgsFromVp(argc, vp)),
-      script(CScriptEngine::FromContext(cx)),
-      run(script->GetRunContext()),
-      callee(cx, &args.callee()),
-      ownName(nullptr),
-      restoresCollection(false) {
-  args.rval().setUndefined();
-}
-
-NativeCall::~NativeCall() {
-  if (restoresCollection) script->gcAllowed = true;
-}
-
 const char* NativeCall::Name() const {
   if (ownName) return ownName;
   if (!js::FunctionHasNativeReserved(callee)) return "";
   const JS::Value& name = js::GetFunctionNativeReserved(callee, kInternalNameSlot);
   return name.isUndefined() ? "" : static_cast<const char*>(name.toPrivate());
 }
-
-bool NativeCall::StopRequested() const { return script->stopRequested; }
 
 void* NativeCall::ThisRecord(const JSClass* kind) {
   JS::HandleValue self = args.thisv();
@@ -288,8 +255,7 @@ void* NativeCall::ThisRecord(const JSClass* kind) {
 
 bool NativeCall::FailInvalidThis() { return FailF("%s called on invalid object", Name()); }
 
-bool NativeCall::Require(unsigned count) {
-  if (args.length() >= count) return true;
+bool NativeCall::ReportTooFew(unsigned count) {
   FailF("%s called with less than %s parameters", Name(), std::to_string(count).c_str());
   args.rval().setNull();
   return false;
@@ -325,8 +291,7 @@ bool NativeCall::Array(unsigned index, JS::MutableHandleObject out) {
   return CheckArgument(index, "Array");
 }
 
-bool NativeCall::CheckArgument(unsigned index, const char* typeWord) {
-  if (!script->stopRequested) return true;
+bool NativeCall::ReportArgument(unsigned index, const char* typeWord) {
   FailF("%s - Argument %d, invalid %s...\n\"%s\"", Name(), static_cast<int>(index), typeWord,
         DescribeValue(cx, args.get(index)).c_str());
   return false;
@@ -354,23 +319,6 @@ bool NativeCall::StopQuietly() {
   JS_ClearPendingException(cx);
   script->SetLastError("");
   return false;
-}
-
-bool NativeCall::Done() { return !script->stopRequested; }
-
-bool NativeCall::ReturnInt(int value) {
-  args.rval().setInt32(value);
-  return Done();
-}
-
-bool NativeCall::ReturnNumber(double value) {
-  args.rval().setNumber(value);
-  return Done();
-}
-
-bool NativeCall::ReturnBool(bool value) {
-  args.rval().setBoolean(value);
-  return Done();
 }
 
 bool NativeCall::ReturnString(const std::string& text) {
