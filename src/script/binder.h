@@ -74,6 +74,7 @@ public:
   constexpr SpecList(const Spec (&specs)[N]) : first(specs), count(N) {}
   const Spec* begin() const { return first; }
   const Spec* end() const { return first + count; }
+  size_t size() const { return count; }
 
 private:
   const Spec* first = nullptr;

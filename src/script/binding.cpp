@@ -328,11 +328,6 @@ bool NativeCall::ReturnString(const std::string& text) {
   return Done();
 }
 
-bool NativeCall::ReturnObject(JSObject* object) {
-  args.rval().setObjectOrNull(object);
-  return Done();
-}
-
 bool NativeCall::ReturnValue(JS::HandleValue value) {
   args.rval().set(value);
   return Done();

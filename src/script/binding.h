@@ -198,7 +198,10 @@ public:
     return Done();
   }
   bool ReturnString(const std::string& text);
-  bool ReturnObject(JSObject* object);  // null gives a null result
+  bool ReturnObject(JSObject* object) {  // null gives a null result
+    args.rval().setObjectOrNull(object);
+    return Done();
+  }
   bool ReturnValue(JS::HandleValue value);
 
 private:

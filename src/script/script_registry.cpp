@@ -13,11 +13,6 @@ int NewKindNumber() {
   return count++;
 }
 
-const RegisteredKinds::Kind* RegisteredKinds::Find(int number) const {
-  if (number < 0 || size_t(number) >= kinds.size() || !kinds[number].cls) return nullptr;
-  return &kinds[number];
-}
-
 void RegisteredKinds::Add(int number, Kind kind) {
   if (size_t(number) >= kinds.size()) kinds.resize(number + 1);
   kinds[number] = std::move(kind);
@@ -39,12 +34,25 @@ void RegisteredKinds::KeepShared(JSContext* cx, const void* key, JS::HandleObjec
   shared.emplace_back(key, std::make_unique<JS::PersistentRootedObject>(cx, object));
 }
 
-JSObject* NewKindObject(JSContext* cx, int kindNumber) {
+namespace {
+
+// Objects with many more properties than this may be kept by SpiderMonkey as dictionaries,
+// whose shape cannot be shared by copying; the largest kind has a few dozen.
+constexpr size_t kMostModelProperties = 256;
+
+// The kind of `kindNumber` in the run of `cx`; reports when it is not registered.
+const RegisteredKinds::Kind* FindKind(JSContext* cx, int kindNumber) {
   const RegisteredKinds::Kind* kind = CScriptEngine::FromContext(cx)->Kinds().Find(kindNumber);
-  if (!kind) {
-    ReportScriptError(cx, "This kind of object is not available in this run");
-    return nullptr;
-  }
+  if (!kind) ReportScriptError(cx, "This kind of object is not available in this run");
+  return kind;
+}
+
+}  // namespace
+
+JSObject* NewKindObject(JSContext* cx, int kindNumber) {
+  const RegisteredKinds::Kind* kind = FindKind(cx, kindNumber);
+  if (!kind) return nullptr;
+  // The model's shape and slots are copied whole: every object of the kind gets its shape.
   JS::RootedObject object(cx, JS_NewObjectWithGivenProto(cx, kind->cls, *kind->prototype));
   if (!object || !JS_InitializePropertiesFromCompatibleNativeObject(cx, object, *kind->model)) {
     return nullptr;
@@ -101,6 +109,7 @@ bool ScriptRegistry::DefineProperties(JS::HandleObject object, SpecList<Property
 JSObject* ScriptRegistry::DefineClass(int number, const JSClass* cls, const char* kind,
                                       const NativeSpec& constructor, SpecList<NativeSpec> methods,
                                       SpecList<PropertySpec> properties) {
+  if (methods.size() + properties.size() > kMostModelProperties) return nullptr;
   const char* constructorName =
       constructor.internalName ? constructor.internalName
                                : kinds.Keep(std::string(kind) + "Constructor");

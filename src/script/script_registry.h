@@ -34,7 +34,10 @@ public:
   };
 
   // Null when the kind is not registered in this run.
-  const Kind* Find(int number) const;
+  const Kind* Find(int number) const {
+    if (number < 0 || size_t(number) >= kinds.size() || !kinds[number].cls) return nullptr;
+    return &kinds[number];
+  }
   void Add(int number, Kind kind);
   // Keeps `name` for the run and gives its text.
   const char* Keep(std::string name);
