@@ -122,19 +122,18 @@ struct Parameters {
   static bool TakeAll(NativeCall& call, Held& held, std::index_sequence<I...>) {
     return (Traits<A>::Take(call, unsigned(I), std::get<I>(held)) && ...);
   }
-  // Converts every argument, takes the records, then calls `native` with the call, `self`...
-  // and the arguments.
-  template <typename Native, typename... Self>
-  static bool Call(NativeCall& call, Native native, Self&... self) {
+  // Converts every argument, takes the records, then calls `native` with the call and the
+  // arguments.
+  template <typename Native>
+  static bool Call(NativeCall& call, Native native) {
     constexpr auto indexes = std::index_sequence_for<A...>();
     Held held(CallFor<A>(call)...);
     return ConvertAll(call, held, indexes) && TakeAll(call, held, indexes) &&
-           Invoke(call, native, held, indexes, self...);
+           Invoke(call, native, held, indexes);
   }
-  template <typename Native, size_t... I, typename... Self>
-  static bool Invoke(NativeCall& call, Native native, Held& held, std::index_sequence<I...>,
-                     Self&... self) {
-    return native(call, self..., Traits<A>::Pass(std::get<I>(held))...);
+  template <typename Native, size_t... I>
+  static bool Invoke(NativeCall& call, Native native, Held& held, std::index_sequence<I...>) {
+    return native(call, Traits<A>::Pass(std::get<I>(held))...);
   }
 };
 
@@ -189,6 +188,7 @@ struct MethodBinding<F, Check> {
     if (!TakeThis(call, kCheck == LiveCheck::kWithThis)) return false;
     if (!call.Require(Arguments::kRequired)) return false;
     if (kCheck == LiveCheck::kAfterCount && !TakeThis(call, true)) return false;
+    // The record of `this` is taken again once the arguments are converted.
     return Arguments::Call(call, [](NativeCall& c, auto&&... args) {
       auto record = TakeThis(c, kCheck != LiveCheck::kNever);
       return record && F(c, *record, std::forward<decltype(args)>(args)...);

@@ -1,9 +1,9 @@
 #include "script/binding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <algorithm>
 #include <limits>
 #include <vector>
 

@@ -125,7 +125,7 @@ public:
   NativeCall(Accessor, JSContext* cx, unsigned argc, JS::Value* vp)
       : NativeCall(cx, argc, vp, nullptr, false) {}
   ~NativeCall() {
-    if (restoresCollection) script->gcAllowed = true;
+    if (managesCollection) script->gcAllowed = true;
   }
   NativeCall(const NativeCall&) = delete;
   NativeCall& operator=(const NativeCall&) = delete;
@@ -205,7 +205,7 @@ public:
   bool ReturnValue(JS::HandleValue value);
 
 private:
-  // Report the count message and the argument message; false.
+  // Report the count message and the argument message; both give false.
   bool ReportTooFew(unsigned count);
   bool ReportArgument(unsigned index, const char* typeWord);
 
@@ -213,16 +213,17 @@ private:
   // here for Name().
   JS::Rooted<JSObject*> callee;
   const char* const ownName;  // null: the name stored with the function object
-  const bool restoresCollection;
+  const bool managesCollection;  // false for accessors
 
-  NativeCall(JSContext* cx, unsigned argc, JS::Value* vp, const char* name, bool native)
+  NativeCall(JSContext* cx, unsigned argc, JS::Value* vp, const char* name,
+             bool managesCollection)
       : cx(cx),
         args(JS::CallArgsFromVp(argc, vp)),
         script(CScriptEngine::FromContext(cx)),
         run(script->GetRunContext()),
         callee(cx, &args.callee()),
         ownName(name),
-        restoresCollection(native) {
+        managesCollection(managesCollection) {
     // The result slot starts out holding the callee; natives without a result give
     // undefined.
     args.rval().setUndefined();
