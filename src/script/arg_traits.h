@@ -126,6 +126,7 @@ struct ArgTraits<ArrayArg> {
 // that is passed is converted like any value).
 template <typename T>
 struct ArgTraits<std::optional<T>> {
+  static_assert(!IsWrappedRecord<T>::value, "an optional record would be copied");
   using Inner = ArgTraits<T>;
   struct Holder {
     explicit Holder(NativeCall& call) : inner(call) {}
