@@ -34,6 +34,19 @@ function testProperties() {
   equal(copy.red, 9, "every Color holds its own value");
 }
 
+// Colors made by the constructor and by colorAt are alike, and share their accessors.
+function testSharedAccessors() {
+  var surface = new Surface(1, 1, new Color(5, 6, 7, 8));
+  equal(JSON.stringify(surface.colorAt(0, 0)), '{"red":5,"green":6,"blue":7,"alpha":8}',
+        "colorAt gives a Color like any other");
+  var a = new Color(1, 1, 1), b = surface.colorAt(0, 0);
+  equal(a.red + b.red, 6, "each Color reads its own colour");
+  check(Object.getOwnPropertyDescriptor(a, "red").get ===
+        Object.getOwnPropertyDescriptor(b, "red").get, "Colors share their accessors");
+  a.extra = 1;
+  equal(Object.keys(a).join(), "red,green,blue,alpha,extra", "added properties come last");
+}
+
 function testMatrices() {
   var surface = new Surface(4, 4, new Color(255, 100, 0, 77));
   var identity = new ColorMatrix(0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255);
@@ -50,6 +63,7 @@ function testMatrices() {
 function game() {
   testConstruction();
   testProperties();
+  testSharedAccessors();
   testMatrices();
   finish();
 }
