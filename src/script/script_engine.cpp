@@ -17,6 +17,7 @@
 #include <jsfriendapi.h>
 
 #include "files/file.h"
+#include "host/exits.h"
 #include "host/message_pump.h"
 #include "script/interrupt_timer.h"
 #include "script/script.h"
@@ -306,7 +307,12 @@ JSObject* CScriptEngine::GetClassPrototype(const JSClass* kind) {
 // collects garbage every 1025 calls, but never while a native runs. It never aborts.
 bool CScriptEngine::InterruptCallback(JSContext* cx) {
   CScriptEngine* script = FromContext(cx);
-  if (!script->gcAllowed) return true;
+  // Script that a native runs (a conversion's toString, a getter) must not re-enter natives
+  // through the window procedure, but a close request still ends the process.
+  if (!script->gcAllowed) {
+    CloseIfRequested();
+    return true;
+  }
   // The callback comes from a timer every millisecond, not from every loop back-edge, so
   // window messages are handled on every call to keep the window responsive; the full
   // collection still waits for every 1025th call.
