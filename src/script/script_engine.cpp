@@ -106,7 +106,7 @@ void CScriptEngine::SetHeapLimit(size_t bytes) { heapLimit = bytes; }
 
 CScriptEngine::CScriptEngine(RunContext& run,
                              const std::vector<ScriptRegistration>& registrations)
-    : run(run) {
+    : run(run), nativeMemory(heapLimit) {
   if (!Initialize(registrations)) Destroy();
 }
 
@@ -133,6 +133,7 @@ bool CScriptEngine::Initialize(const std::vector<ScriptRegistration>& registrati
       context,
       JS_NewGlobalObject(context, &kGlobalClass, nullptr, JS::FireOnNewGlobalHook, options));
   if (!*global) return false;
+  nativeMemory.Attach(context, *global);
   // The context stays in the global's realm for its whole life.
   JS::EnterRealm(context, *global);
   if (!JS::InitRealmStandardClasses(context)) return false;
