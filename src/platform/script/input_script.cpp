@@ -151,14 +151,14 @@ bool MouseGetY(JSContext* cx, unsigned argc, JS::Value* vp) {
 bool MouseSetX(JSContext* cx, unsigned argc, JS::Value* vp) {
   int x = ArgInt(cx, JS::CallArgsFromVp(argc, vp).get(0));
   if (IsStopRequested(cx)) return false;
-  SetMousePosition(x, GetMouseY());
+  SetMouseX(x);
   return true;
 }
 
 bool MouseSetY(JSContext* cx, unsigned argc, JS::Value* vp) {
   int y = ArgInt(cx, JS::CallArgsFromVp(argc, vp).get(0));
   if (IsStopRequested(cx)) return false;
-  SetMousePosition(GetMouseX(), y);
+  SetMouseY(y);
   return true;
 }
 
