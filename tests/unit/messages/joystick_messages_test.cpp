@@ -60,7 +60,9 @@ const MessageCase kCases[] = {
      "converted === 2 && Input.joysticks[0].id === 0"},
 };
 
-TEST_F(JoystickTest, Messages) { ExpectMessages(kCases, std::string(kSetup) + "var converted = 0;"); }
+TEST_F(JoystickTest, Messages) {
+  ExpectMessages(kCases, std::string(kSetup) + "var converted = 0;\n");
+}
 
 TEST_F(JoystickTest, ObjectsShowTheJoystick) {
   SDL_JoystickSetVirtualButton(device, 1, SDL_PRESSED);

@@ -39,9 +39,12 @@ protected:
     DestroyMainWindow();
     UnregisterWindowClass();
   }
-  // Every case starts where a person left the mouse, with no move of its own to report.
   void SetUp() override {
     SetScreenSize(kScreenWidth, kScreenHeight);
+    StartCase();
+  }
+  // Every case starts where a person left the mouse, with no requested move to report.
+  static void StartCase() {
     ReportAll();
     OnMouseMove(10, 20);
   }
@@ -93,7 +96,7 @@ TEST_F(PointerTest, SettingOneCoordinateKeepsTheOther) {
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
-    SetUp();
+    StartCase();
     test.steps();
     ReportAll();
     EXPECT_EQ(GetMouseX(), test.x);
