@@ -1,0 +1,247 @@
+// Circles, by the closed form of their octant walk. The walk of radius r visits the columns
+// i = 1, 2, ... and keeps a row y, starting at r, that falls by one whenever that brings
+// y^2 + i^2 closer to r^2. In the octant the circle falls by at most one row per column, so
+// the walk's y is always the row that brings y^2 + i^2 closest to r^2: the largest y with
+// y(y - 1) < r^2 - i^2; and the walk goes on while that y is at least i, which is while
+// 2i^2 - i < r^2. (Radius 1 has only the walk's first point, (1, 1).)
+//
+// A point (i, y) is drawn at the column offsets i and the row offsets y from a centre between
+// pixels, and mirrored: offset u to the right is column cx - 1 + u, to the left cx - u; offset
+// v upward is row cy - v, downward cy - 1 + v. Each primitive visits only the offsets whose
+// columns or rows can be seen, so its work is bounded by the clipping rectangle.
+//
+// The disc, every walk point (i, y') with i <= y' <= y(i), covers each pixel once: the pixel
+// at offsets (u, v) is covered when M(M - 1) + m^2 < r^2, M and m the larger and the smaller
+// offset. So each row offset v covers the column offsets 1 ... reach(v), and the discs are
+// drawn as rows. The shades of the antialiased and gradient forms depend only on u^2 + v^2.
+// Single-precision values are stored as floats; the expressions that use them are evaluated
+// in double precision.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "graphics/pixels/blend.h"
+#include "graphics/pixels/disc_shades.h"
+#include "graphics/pixels/integer_roots.h"
+#include "graphics/pixels/plotter.h"
+#include "graphics/pixels/raster.h"
+
+using namespace pixels;
+
+namespace {
+
+// Whether the walk of radius r >= 1 visits column i (1 <= i <= r).
+inline bool IsWalkColumn(int64_t r, int64_t i) { return i == 1 || 2 * i * i - i < r * r; }
+
+// The walk's row at a column it visits.
+inline int64_t WalkRow(int64_t r, int64_t i) {
+  return i == 1 ? r : PronicRoot(r * r - i * i - 1);
+}
+
+// The reach of each row offset of a disc: its column offsets 1 ... reach are covered. Rows
+// are asked for in increasing order; a row next to the one before starts from that one's
+// reach and steps inward a few times, other rows take the closed form.
+class DiscReaches {
+public:
+  explicit DiscReaches(int64_t r) : r(r), rr(r * r) {}
+
+  int64_t At(int64_t v) {
+    const bool next = v == previous + 1;
+    previous = v;
+    if (next) {
+      for (int step = 0; step < 8; ++step) {
+        if (Covers(reach, v)) return reach;
+        --reach;
+      }
+    }
+    reach = IsWalkColumn(r, v) ? WalkRow(r, v) : FloorSqrt(rr - v * v + v - 1);
+    return reach;
+  }
+
+private:
+  // The disc covers the pixel at offsets (u, v) when M(M - 1) + m^2 < r^2; the walk's first
+  // point (1, 1) also for radius 1.
+  bool Covers(int64_t u, int64_t v) const {
+    const int64_t larger = std::max(u, v), smaller = std::min(u, v);
+    return larger * (larger - 1) + smaller * smaller < rr || larger == 1;
+  }
+
+  int64_t r, rr;
+  int64_t previous = -1, reach = 0;
+};
+
+// The largest column offset u <= reach of row offset v whose min(u^2 + v^2, r^2) is at most
+// `limit2`; 0 when there is none.
+int64_t InnerReach(int64_t r, int64_t v, int64_t reach, int64_t limit2) {
+  if (r * r <= limit2) return reach;
+  return limit2 < v * v ? 0 : std::min(reach, FloorSqrt(limit2 - v * v));
+}
+
+bool CircleMisses(const Canvas& canvas, int64_t cx, int64_t cy, int64_t r) {
+  return r < 1 || BoxMissesClip(canvas, cx - r, cy - r, cx + r - 1, cy + r - 1);
+}
+
+// Calls row(v, reach) for each row offset v of the disc whose row cy - v or cy - 1 + v can be
+// seen, in increasing order.
+template <typename Row>
+void ForEachDiscRow(const Plotter& plotter, int64_t cy, int64_t r, Row&& row) {
+  const Canvas& canvas = plotter.GetCanvas();
+  DiscReaches reaches(r);
+  ForEachVisibleMirrorOffset(cy, canvas.top, canvas.bottom, 0, r - 1, [&](int64_t k) {
+    plotter.CountSteps(1);
+    row(k + 1, reaches.At(k + 1));
+  });
+}
+
+// The pixel rows cy - v and cy - 1 + v, where they can be seen; returns their number. For an
+// offset v that ForEachDiscRow visits, the upper row cannot lie below the clipping
+// rectangle nor the lower one above it.
+inline int VisibleDiscRows(const Canvas& canvas, int64_t cy, int64_t v, RGBA* rows[2]) {
+  int count = 0;
+  if (cy - v >= canvas.top) {
+    rows[count++] = canvas.pixels + ptrdiff_t(cy - v) * canvas.pitch;
+  }
+  if (cy - 1 + v <= canvas.bottom) {
+    rows[count++] = canvas.pixels + ptrdiff_t(cy - 1 + v) * canvas.pitch;
+  }
+  return count;
+}
+
+// Plots the column offsets 1 ... reach of row offset v in one colour, on both sides and in
+// both mirrored rows.
+inline void PlotDiscRow(const Plotter& plotter, int64_t cx, int64_t cy, int64_t v,
+                        int64_t reach, RGBA color) {
+  const Canvas& canvas = plotter.GetCanvas();
+  const int64_t from = std::max<int64_t>(cx - reach, canvas.left);
+  const int64_t to = std::min<int64_t>(cx - 1 + reach, canvas.right);
+  RGBA* rows[2];
+  const int rowCount = VisibleDiscRows(canvas, cy, v, rows);
+  if (from > to || rowCount == 0) return;
+  plotter.CountSteps(uint64_t(to - from + 1) * rowCount);
+  for (int i = 0; i < rowCount; ++i) {
+    FillRow(rows[i] + from, int(to - from + 1), color, plotter.Mode());
+  }
+}
+
+// Paints the column offsets first ... last of row offset v, on both sides and in both
+// mirrored rows, with the colours shades(v^2, u, count, out) gives. The colours of the
+// offsets that can be seen are computed once, in runs, for all four places.
+template <typename Shades>
+void PaintDiscRow(const Plotter& plotter, int64_t cx, int64_t cy, int64_t v, int64_t first,
+                  int64_t last, const Shades& shades) {
+  const Canvas& canvas = plotter.GetCanvas();
+  RGBA* rows[2];
+  const int rowCount = VisibleDiscRows(canvas, cy, v, rows);
+  // The offsets seen on the right (column cx - 1 + u) and on the left (column cx - u). When
+  // both sides are seen the clipping rectangle holds the centre, so both start at `first`.
+  const int64_t rightFirst = std::max(first, canvas.left + 1 - cx);
+  const int64_t rightLast = std::min(last, canvas.right + 1 - cx);
+  const int64_t leftFirst = std::max(first, cx - canvas.right);
+  const int64_t leftLast = std::min(last, cx - canvas.left);
+  const bool right = rightFirst <= rightLast, left = leftFirst <= leftLast;
+  if (rowCount == 0 || (!right && !left)) return;
+  const int64_t from = !left ? rightFirst : !right ? leftFirst : std::min(rightFirst, leftFirst);
+  const int64_t to = !left ? rightLast : !right ? leftLast : std::max(rightLast, leftLast);
+
+  RGBA colors[kMaxShadeRun], reversed[kMaxShadeRun];
+  for (int64_t runFirst = from; runFirst <= to; runFirst += kMaxShadeRun) {
+    const int64_t runLast = std::min(to, runFirst + kMaxShadeRun - 1);
+    plotter.CountSteps(uint64_t(runLast - runFirst + 1) * (1 + rowCount));
+    shades(v * v, runFirst, int(runLast - runFirst + 1), colors);
+    const int64_t rightFrom = std::max(runFirst, rightFirst);
+    const int64_t rightTo = std::min(runLast, rightLast);
+    if (right && rightFrom <= rightTo) {
+      for (int i = 0; i < rowCount; ++i) {
+        PaintRow(rows[i] + (cx - 1 + rightFrom), colors + (rightFrom - runFirst),
+                 int(rightTo - rightFrom + 1), plotter.Mode());
+      }
+    }
+    const int64_t leftFrom = std::max(runFirst, leftFirst);
+    const int64_t leftTo = std::min(runLast, leftLast);
+    if (left && leftFrom <= leftTo) {
+      const int count = int(leftTo - leftFrom + 1);
+      for (int j = 0; j < count; ++j) {
+        reversed[j] = colors[leftTo - runFirst - j];
+      }
+      for (int i = 0; i < rowCount; ++i) {
+        PaintRow(rows[i] + (cx - leftTo), reversed, count, plotter.Mode());
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void DrawOutlinedCircle(const Canvas& canvas, int cx, int cy, int r, RGBA color, bool antialias,
+                        int mode) {
+  if (CircleMisses(canvas, cx, cy, r)) {
+    return;
+  }
+  const Plotter plotter(canvas, mode);
+  if (antialias) {
+    // The ring of disc pixels whose min(u^2 + v^2, r^2) exceeds (r - 2)^2.
+    const int64_t inner = (int64_t(r) - 2) * (r - 2);
+    const RingShades shades(r, color);
+    ForEachDiscRow(plotter, cy, r, [&](int64_t v, int64_t reach) {
+      PaintDiscRow(plotter, cx, cy, v, InnerReach(r, v, reach, inner) + 1, reach, shades);
+    });
+    return;
+  }
+  // The point (i, y(i)) of each walk column that can be seen: first its four pixels in the
+  // columns of offset i, then, off the diagonal, its four in the rows of offset i.
+  const auto walkRow = [&](int64_t k) {
+    plotter.CountSteps(1);
+    const int64_t i = k + 1;
+    return IsWalkColumn(r, i) ? WalkRow(r, i) : 0;
+  };
+  ForEachVisibleMirrorOffset(cx, canvas.left, canvas.right, 0, r - 1, [&](int64_t k) {
+    const int64_t i = k + 1, y = walkRow(k);
+    if (y == 0) return;
+    plotter.Plot(cx - 1 + i, cy - y, color);
+    plotter.Plot(cx - i, cy - y, color);
+    plotter.Plot(cx - 1 + i, cy - 1 + y, color);
+    plotter.Plot(cx - i, cy - 1 + y, color);
+  });
+  ForEachVisibleMirrorOffset(cy, canvas.top, canvas.bottom, 0, r - 1, [&](int64_t k) {
+    const int64_t i = k + 1, y = walkRow(k);
+    if (y == 0 || y == i) return;
+    plotter.Plot(cx - 1 + y, cy - i, color);
+    plotter.Plot(cx - y, cy - i, color);
+    plotter.Plot(cx - 1 + y, cy - 1 + i, color);
+    plotter.Plot(cx - y, cy - 1 + i, color);
+  });
+}
+
+void DrawFilledCircle(const Canvas& canvas, int cx, int cy, int r, RGBA color, bool antialias,
+                      int mode) {
+  if (CircleMisses(canvas, cx, cy, r)) {
+    return;
+  }
+  const Plotter plotter(canvas, mode);
+  if (!antialias) {
+    ForEachDiscRow(plotter, cy, r, [&](int64_t v, int64_t reach) {
+      PlotDiscRow(plotter, cx, cy, v, reach, color);
+    });
+    return;
+  }
+  // Pixels within r - 1 of the centre keep the colour; the rim fades with the distance.
+  const int64_t inner = (int64_t(r) - 1) * (r - 1);
+  const RimShades rim(r, color);
+  ForEachDiscRow(plotter, cy, r, [&](int64_t v, int64_t reach) {
+    const int64_t solid = InnerReach(r, v, reach, inner);
+    PlotDiscRow(plotter, cx, cy, v, solid, color);
+    PaintDiscRow(plotter, cx, cy, v, solid + 1, reach, rim);
+  });
+}
+
+void DrawGradientCircle(const Canvas& canvas, int cx, int cy, int r, RGBA centre, RGBA edge,
+                        bool antialias, int mode) {
+  if (CircleMisses(canvas, cx, cy, r)) {
+    return;
+  }
+  const Plotter plotter(canvas, mode);
+  const GradientShades shades(r, centre, edge, antialias);
+  ForEachDiscRow(plotter, cy, r, [&](int64_t v, int64_t reach) {
+    PaintDiscRow(plotter, cx, cy, v, 1, reach, shades);
+  });
+}
