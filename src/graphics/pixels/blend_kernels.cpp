@@ -197,25 +197,29 @@ VARDEL_AVX2 void PaintRowBlendAvx2(RGBA* dest, const RGBA* colors, int count) {
 }
 
 void FillRowSolid(RGBA* dest, int count, RGBA paint) {
-  const __m128i value = _mm_set1_epi32(int(ToBits(paint)));
-  int i = 0;
-  // Single pixels up to a 16-byte boundary, so that no store straddles two cache lines.
-  for (; i < count && reinterpret_cast<uintptr_t>(dest + i) % 16 != 0; ++i) {
-    dest[i] = paint;
+  if (count < 4) {
+    for (int i = 0; i < count; ++i) {
+      dest[i] = paint;
+    }
+    return;
   }
-  for (; i + 16 <= count; i += 16) {
-    __m128i* d = reinterpret_cast<__m128i*>(dest + i);
+  // The stores between the first and the last four pixels start on 16-byte boundaries, so
+  // that none straddles two cache lines; the first and last stores may overlap them.
+  const __m128i value = _mm_set1_epi32(int(ToBits(paint)));
+  RGBA* const end = dest + count;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), value);
+  RGBA* at = dest + ((16 - reinterpret_cast<uintptr_t>(dest) % 16) % 16) / sizeof(RGBA);
+  for (; at + 16 <= end; at += 16) {
+    __m128i* d = reinterpret_cast<__m128i*>(at);
     _mm_store_si128(d, value);
     _mm_store_si128(d + 1, value);
     _mm_store_si128(d + 2, value);
     _mm_store_si128(d + 3, value);
   }
-  for (; i + 4 <= count; i += 4) {
-    _mm_store_si128(reinterpret_cast<__m128i*>(dest + i), value);
+  for (; at + 4 <= end; at += 4) {
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), value);
   }
-  for (; i < count; ++i) {
-    dest[i] = paint;
-  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 4), value);
 }
 
 bool CpuHasAvx2() {

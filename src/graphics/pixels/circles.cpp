@@ -3,7 +3,8 @@
 // y^2 + i^2 closer to r^2. In the octant the circle falls by at most one row per column, so
 // the walk's y is always the row that brings y^2 + i^2 closest to r^2: the largest y with
 // y(y - 1) < r^2 - i^2; and the walk goes on while that y is at least i, which is while
-// 2i^2 - i < r^2. (Radius 1 has only the walk's first point, (1, 1).)
+// 2i^2 - i < r^2. Only the first column, (1, r), is taken as it stands: for radius 1 the rule
+// would not give it.
 //
 // A point (i, y) is drawn at the column offsets i and the row offsets y from a centre between
 // pixels, and mirrored: offset u to the right is column cx - 1 + u, to the left cx - u; offset
@@ -14,10 +15,7 @@
 // at offsets (u, v) is covered when M(M - 1) + m^2 < r^2, M and m the larger and the smaller
 // offset. So each row offset v covers the column offsets 1 ... reach(v), and the discs are
 // drawn as rows. The shades of the antialiased and gradient forms depend only on u^2 + v^2.
-// Single-precision values are stored as floats; the expressions that use them are evaluated
-// in double precision.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "graphics/pixels/blend.h"
@@ -54,11 +52,15 @@ public:
         --reach;
       }
     }
-    reach = IsWalkColumn(r, v) ? WalkRow(r, v) : FloorSqrt(rr - v * v + v - 1);
+    reach = ClosedForm(v);
     return reach;
   }
 
 private:
+  int64_t ClosedForm(int64_t v) const {
+    return IsWalkColumn(r, v) ? WalkRow(r, v) : FloorSqrt(rr - v * v + v - 1);
+  }
+
   // The disc covers the pixel at offsets (u, v) when M(M - 1) + m^2 < r^2; the walk's first
   // point (1, 1) also for radius 1.
   bool Covers(int64_t u, int64_t v) const {
