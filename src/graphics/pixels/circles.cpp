@@ -16,6 +16,7 @@
 // offset. So each row offset v covers the column offsets 1 ... reach(v), and the discs are
 // drawn as rows. The shades of the antialiased and gradient forms depend only on u^2 + v^2.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "graphics/pixels/blend.h"
@@ -28,39 +29,52 @@ using namespace pixels;
 
 namespace {
 
-// Whether the walk of radius r >= 1 visits column i (1 <= i <= r).
-inline bool IsWalkColumn(int64_t r, int64_t i) { return i == 1 || 2 * i * i - i < r * r; }
+// The walk's rows y(i) for columns asked for in increasing order: each starts from the row
+// before, as the walk itself does, and takes the closed form only after a gap.
+class WalkRows {
+public:
+  explicit WalkRows(int64_t r) : r(r), rr(r * r) {}
 
-// The walk's row at a column it visits.
-inline int64_t WalkRow(int64_t r, int64_t i) {
-  return i == 1 ? r : PronicRoot(r * r - i * i - 1);
+  // The walk's row at column i (1 <= i <= r), or 0 when the walk does not visit it.
+  int64_t At(int64_t i) {
+    if (i == 1) return row = r;
+    if (2 * i * i - i >= rr) return 0;
+    const int64_t limit = rr - i * i - 1;
+    row = StepDownToFitting(row, 1, [&](int64_t y) { return y * (y - 1) <= limit; });
+    if (row < 0) row = PronicRoot(limit);
+    return row;
+  }
+
+private:
+  int64_t r, rr;
+  int64_t row = -1;
+};
+
+// The walk's last column: the largest i with 2i^2 - i < r^2, or 1.
+int64_t LastWalkColumn(int64_t r) {
+  const int64_t rr = r * r;
+  return LargestFitting(int64_t((1 + std::sqrt(8.0 * double(rr) - 7)) / 4), 1,
+                        [&](int64_t i) { return i == 1 || 2 * i * i - i < rr; });
 }
 
-// The reach of each row offset of a disc: its column offsets 1 ... reach are covered. Rows
-// are asked for in increasing order; a row next to the one before starts from that one's
-// reach and steps inward a few times, other rows take the closed form.
+// The reach of each row offset of a disc, for rows asked for in increasing order: its column
+// offsets 1 ... reach are covered. Each starts from the reach before and takes the closed
+// form only after a gap.
 class DiscReaches {
 public:
-  explicit DiscReaches(int64_t r) : r(r), rr(r * r) {}
+  explicit DiscReaches(int64_t r) : rr(r * r), walkRows(r) {}
 
   int64_t At(int64_t v) {
-    const bool next = v == previous + 1;
-    previous = v;
-    if (next) {
-      for (int step = 0; step < 8; ++step) {
-        if (Covers(reach, v)) return reach;
-        --reach;
-      }
+    reach = StepDownToFitting(reach, 1, [&](int64_t u) { return Covers(u, v); });
+    if (reach < 0) {
+      // Row offset v reaches past the diagonal where the walk visits column v.
+      const int64_t walkRow = walkRows.At(v);
+      reach = walkRow > 0 ? walkRow : FloorSqrt(rr - v * v + v - 1);
     }
-    reach = ClosedForm(v);
     return reach;
   }
 
 private:
-  int64_t ClosedForm(int64_t v) const {
-    return IsWalkColumn(r, v) ? WalkRow(r, v) : FloorSqrt(rr - v * v + v - 1);
-  }
-
   // The disc covers the pixel at offsets (u, v) when M(M - 1) + m^2 < r^2; the walk's first
   // point (1, 1) also for radius 1.
   bool Covers(int64_t u, int64_t v) const {
@@ -68,8 +82,9 @@ private:
     return larger * (larger - 1) + smaller * smaller < rr || larger == 1;
   }
 
-  int64_t r, rr;
-  int64_t previous = -1, reach = 0;
+  int64_t rr;
+  WalkRows walkRows;
+  int64_t reach = -1;
 };
 
 // The largest column offset u <= reach of row offset v whose min(u^2 + v^2, r^2) is at most
@@ -191,21 +206,20 @@ void DrawOutlinedCircle(const Canvas& canvas, int cx, int cy, int r, RGBA color,
   }
   // The point (i, y(i)) of each walk column that can be seen: first its four pixels in the
   // columns of offset i, then, off the diagonal, its four in the rows of offset i.
-  const auto walkRow = [&](int64_t k) {
+  WalkRows columns(r), rows(r);
+  const int64_t last = LastWalkColumn(r) - 1;
+  ForEachVisibleMirrorOffset(cx, canvas.left, canvas.right, 0, last, [&](int64_t k) {
     plotter.CountSteps(1);
-    const int64_t i = k + 1;
-    return IsWalkColumn(r, i) ? WalkRow(r, i) : 0;
-  };
-  ForEachVisibleMirrorOffset(cx, canvas.left, canvas.right, 0, r - 1, [&](int64_t k) {
-    const int64_t i = k + 1, y = walkRow(k);
+    const int64_t i = k + 1, y = columns.At(i);
     if (y == 0) return;
     plotter.Plot(cx - 1 + i, cy - y, color);
     plotter.Plot(cx - i, cy - y, color);
     plotter.Plot(cx - 1 + i, cy - 1 + y, color);
     plotter.Plot(cx - i, cy - 1 + y, color);
   });
-  ForEachVisibleMirrorOffset(cy, canvas.top, canvas.bottom, 0, r - 1, [&](int64_t k) {
-    const int64_t i = k + 1, y = walkRow(k);
+  ForEachVisibleMirrorOffset(cy, canvas.top, canvas.bottom, 0, last, [&](int64_t k) {
+    plotter.CountSteps(1);
+    const int64_t i = k + 1, y = rows.At(i);
     if (y == 0 || y == i) return;
     plotter.Plot(cx - 1 + y, cy - i, color);
     plotter.Plot(cx - y, cy - i, color);

@@ -22,61 +22,71 @@ using namespace pixels;
 
 namespace {
 
-// The walk's terms grow with the fourth power of the radii, beyond 64 bits for the largest.
-using Wide = __int128;
+// The walk's terms grow with the fourth power of the radii: 64 bits hold them for radii up
+// to kNarrow, 128 bits for all.
+constexpr int64_t kNarrow = 1 << 15;
 
-// The largest x >= 1 with scale * (2x^2 - 2x + 1) <= budget, or 0 when x = 1 does not fit.
-// (E(x, y) + E(x - 1, y) <= 0 is this with scale B^2 and budget 2A^2 (B^2 - y^2).)
-int64_t LargestMidpoint(Wide scale, Wide budget) {
-  const auto fits = [&](int64_t x) { return scale * (2 * Wide(x) * (x - 1) + 1) <= budget; };
+// The largest x >= 1 with scale * (2x^2 - 2x + 1) <= budget, or 0 when x = 1 does not fit:
+// the ideal place in a region, where E(x, y) + E(x - 1, y) <= 0 is this with scale B^2 and
+// budget 2A^2 (B^2 - y^2) (and alike with the axes swapped). `previous` is the answer for the
+// step before, or 0.
+template <typename Int>
+int64_t IdealPlace(Int scale, Int budget, int64_t previous) {
+  const auto fits = [&](int64_t x) { return scale * (2 * Int(x) * (x - 1) + 1) <= budget; };
+  if (const int64_t near = StepDownToFitting(previous, 1, fits); near > 0) return near;
   if (!fits(1)) return 0;
   const double ratio = double(budget) / double(scale);
   return LargestFitting(int64_t((1 + std::sqrt(std::max(0.0, 2 * ratio - 1))) / 2), 1, fits);
 }
 
+// The places of the walk for rows, or columns, asked for in increasing order.
+template <typename Int>
 class EllipseWalk {
 public:
-  EllipseWalk(int64_t a, int64_t b) : a(a), b(b), aa(Wide(a) * a), bb(Wide(b) * b) {}
+  EllipseWalk(int64_t a, int64_t b) : aa(Int(a) * a), bb(Int(b) * b) {}
 
   // The first region's x at row y (0 <= y <= B), or 0 when that row lies beyond the region.
-  int64_t SteepX(int64_t y) const {
-    const int64_t x = LargestMidpoint(bb, 2 * aa * (bb - Wide(y) * y));
-    return x > 0 && bb * x >= aa * y ? x : 0;
+  int64_t SteepX(int64_t y) {
+    steepX = IdealPlace(bb, 2 * aa * (bb - Int(y) * y), steepX);
+    return steepX > 0 && bb * steepX >= aa * y ? steepX : 0;
   }
 
   // The second region's y at column x (0 <= x <= A), or 0 when that column lies beyond it.
-  int64_t FlatY(int64_t x) const {
-    const int64_t y = LargestMidpoint(aa, 2 * bb * (aa - Wide(x) * x));
-    return y > 0 && bb * x <= aa * y ? y : 0;
+  int64_t FlatY(int64_t x) {
+    flatY = IdealPlace(aa, 2 * bb * (aa - Int(x) * x), flatY);
+    return flatY > 0 && bb * x <= aa * flatY ? flatY : 0;
   }
 
   // The filled walk draws a row of its second region when it leaves that row, with the
   // half-width of the column it steps into. The half-width for row y (1 <= y <= B), or 0
   // when the region draws no row y.
-  int64_t FlatRowEnd(int64_t y) const {
-    // The last column at which the ideal y is still y or more: 2B^2 x^2 <= A^2 (2B^2 -
-    // 2y^2 + 2y - 1).
-    const Wide budget = aa * (2 * bb - 2 * Wide(y) * y + 2 * y - 1);
+  int64_t FlatRowEnd(int64_t y) {
+    // The last column at which the ideal y is still y or more, where 2B^2 x^2 <= A^2 (2B^2 -
+    // 2y^2 + 2y - 1); the ideal y there is y itself when y + 1 does not fit.
+    const Int budget = aa * (2 * bb - 2 * Int(y) * y + 2 * y - 1);
     if (budget < 0) return 0;
-    const Wide scale = 2 * bb;
-    const int64_t last = LargestFitting(int64_t(std::sqrt(double(budget) / double(scale))), 0,
-                                        [&](int64_t x) { return scale * x * x <= budget; });
-    return FlatY(last) == y ? last + 1 : 0;
+    const Int scale = 2 * bb;
+    const auto fits = [&](int64_t x) { return scale * x * x <= budget; };
+    rowEnd = StepDownToFitting(rowEnd, 0, fits);
+    if (rowEnd < 0) {
+      rowEnd = LargestFitting(int64_t(std::sqrt(double(budget) / double(scale))), 0, fits);
+    }
+    const Int nextRowBudget = 2 * bb * (aa - Int(rowEnd) * rowEnd);
+    const bool leavesRow = aa * (2 * Int(y + 1) * y + 1) > nextRowBudget;
+    return leavesRow && bb * rowEnd <= aa * y ? rowEnd + 1 : 0;
   }
 
-  int64_t A() const { return a; }
-  int64_t B() const { return b; }
-
 private:
-  int64_t a, b;
-  Wide aa, bb;
+  Int aa, bb;
+  int64_t steepX = 0, flatY = 0, rowEnd = -1;
 };
 
 bool EllipseMisses(const Canvas& canvas, int64_t cx, int64_t cy, int64_t a, int64_t b) {
   return a <= 0 || b <= 0 || BoxMissesClip(canvas, cx - a, cy - b, cx + a - 1, cy + b - 1);
 }
 
-// Calls visit(y) for each row offset 0 ... B whose row cy + y or cy - 1 - y can be seen.
+// Calls visit(y) for each row offset 0 ... b whose row cy + y or cy - 1 - y can be seen, in
+// increasing order.
 template <typename Visit>
 void ForEachVisibleRow(const Plotter& plotter, int64_t cy, int64_t b, Visit&& visit) {
   const Canvas& canvas = plotter.GetCanvas();
@@ -102,6 +112,33 @@ void PlotRows(const Plotter& plotter, int64_t cx, int64_t cy, int64_t x, int64_t
   plotter.PlotRow(cy - 1 - y, cx - 1 - x, cx + x, color);
 }
 
+template <typename Int>
+void DrawOutline(const Plotter& plotter, int64_t cx, int64_t cy, int64_t a, int64_t b,
+                 RGBA color) {
+  const Canvas& canvas = plotter.GetCanvas();
+  EllipseWalk<Int> walk(a, b);
+  ForEachVisibleRow(plotter, cy, b, [&](int64_t y) {
+    if (const int64_t x = walk.SteepX(y)) PlotFour(plotter, cx, cy, x, y, color);
+  });
+  ForEachVisibleMirrorOffset(cx, canvas.left, canvas.right, 0, a, [&](int64_t x) {
+    plotter.CountSteps(1);
+    if (const int64_t y = walk.FlatY(x)) PlotFour(plotter, cx, cy, x, y, color);
+  });
+}
+
+// A row may be drawn by both regions, and then it is plotted twice.
+template <typename Int>
+void DrawFilled(const Plotter& plotter, int64_t cx, int64_t cy, int64_t a, int64_t b,
+                RGBA color) {
+  EllipseWalk<Int> walk(a, b);
+  ForEachVisibleRow(plotter, cy, b, [&](int64_t y) {
+    if (const int64_t x = walk.SteepX(y)) PlotRows(plotter, cx, cy, x, y, color);
+    if (y > 0) {
+      if (const int64_t x = walk.FlatRowEnd(y)) PlotRows(plotter, cx, cy, x, y, color);
+    }
+  });
+}
+
 }  // namespace
 
 void DrawOutlinedEllipse(const Canvas& canvas, int cx, int cy, int rx, int ry, RGBA color,
@@ -110,14 +147,11 @@ void DrawOutlinedEllipse(const Canvas& canvas, int cx, int cy, int rx, int ry, R
     return;
   }
   const Plotter plotter(canvas, mode);
-  const EllipseWalk walk(rx, ry);
-  ForEachVisibleRow(plotter, cy, walk.B(), [&](int64_t y) {
-    if (const int64_t x = walk.SteepX(y)) PlotFour(plotter, cx, cy, x, y, color);
-  });
-  ForEachVisibleMirrorOffset(cx, canvas.left, canvas.right, 0, walk.A(), [&](int64_t x) {
-    plotter.CountSteps(1);
-    if (const int64_t y = walk.FlatY(x)) PlotFour(plotter, cx, cy, x, y, color);
-  });
+  if (rx <= kNarrow && ry <= kNarrow) {
+    DrawOutline<int64_t>(plotter, cx, cy, rx, ry, color);
+  } else {
+    DrawOutline<__int128>(plotter, cx, cy, rx, ry, color);
+  }
 }
 
 void DrawFilledEllipse(const Canvas& canvas, int cx, int cy, int rx, int ry, RGBA color,
@@ -126,12 +160,9 @@ void DrawFilledEllipse(const Canvas& canvas, int cx, int cy, int rx, int ry, RGB
     return;
   }
   const Plotter plotter(canvas, mode);
-  const EllipseWalk walk(rx, ry);
-  // A row may be drawn by both regions, and then it is plotted twice.
-  ForEachVisibleRow(plotter, cy, walk.B(), [&](int64_t y) {
-    if (const int64_t x = walk.SteepX(y)) PlotRows(plotter, cx, cy, x, y, color);
-    if (y > 0) {
-      if (const int64_t x = walk.FlatRowEnd(y)) PlotRows(plotter, cx, cy, x, y, color);
-    }
-  });
+  if (rx <= kNarrow && ry <= kNarrow) {
+    DrawFilled<int64_t>(plotter, cx, cy, rx, ry, color);
+  } else {
+    DrawFilled<__int128>(plotter, cx, cy, rx, ry, color);
+  }
 }

@@ -18,6 +18,17 @@ int64_t LargestFitting(int64_t estimate, int64_t low, Fits&& fits) {
   return x;
 }
 
+// For a run of such questions whose answers do not grow: the largest x >= low with fits(x),
+// found by stepping down from `start`, the answer before, when it lies a few steps below it;
+// else -1, and the caller works the answer out afresh.
+template <typename Fits>
+int64_t StepDownToFitting(int64_t start, int64_t low, Fits&& fits) {
+  for (int64_t x = start; x >= low && x > start - 4; --x) {
+    if (fits(x)) return x;
+  }
+  return -1;
+}
+
 // floor(sqrt(n)) for 0 <= n < 2^62.
 inline int64_t FloorSqrt(int64_t n) {
   return LargestFitting(int64_t(std::sqrt(double(n))), 0,
