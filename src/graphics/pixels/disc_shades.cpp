@@ -90,10 +90,21 @@ VARDEL_AVX2 void GradientRunAvx2(const GradientShades::Terms& terms, int64_t v2,
     edge[c] = _mm256_set1_pd(terms.edge[c]);
     span[c] = _mm256_set1_pd(terms.span[c]);
   }
+  // Below 2^53 the squared distances are exact in double precision and are formed there.
+  const bool exact = (u + count + 3) * (u + count + 3) + v2 < (int64_t(1) << 53);
+  const __m256d rowPart = _mm256_set1_pd(double(v2));
+  __m256d offsets = _mm256_setr_pd(double(u), double(u + 1), double(u + 2), double(u + 3));
   for (int j = 0; j < count; j += 4) {
-    const int64_t a = u + j, b = a + 1, c = a + 2, d = a + 3;
-    const __m256d root = _mm256_sqrt_pd(_mm256_setr_pd(
-        double(a * a + v2), double(b * b + v2), double(c * c + v2), double(d * d + v2)));
+    __m256d distances;
+    if (exact) {
+      distances = _mm256_add_pd(_mm256_mul_pd(offsets, offsets), rowPart);
+      offsets = _mm256_add_pd(offsets, _mm256_set1_pd(4.0));
+    } else {
+      const int64_t a = u + j, b = a + 1, c = a + 2, d = a + 3;
+      distances = _mm256_setr_pd(double(a * a + v2), double(b * b + v2), double(c * c + v2),
+                                 double(d * d + v2));
+    }
+    const __m256d root = _mm256_sqrt_pd(distances);
     const __m128 single = _mm256_cvtpd_ps(_mm256_min_pd(radius, root));
     const __m256d n = _mm256_cvtps_pd(single);
     const __m256d angle = _mm256_mul_pd(

@@ -94,8 +94,10 @@ TEST(DiscShades, GradientRunsMatchTheFormulaInBothKernels) {
   for (const bool avx2 : {false, true}) {
     if (avx2 && !pixels::CpuHasAvx2()) continue;
     for (int round = 0; round < 3000; ++round) {
-      const int r = round % 4 == 0 ? 2147483647 - int(random() % 1000)
-                                   : 1 + int(random() % (round % 3 == 0 ? 100000 : 300));
+      // Radii whose squared distances lie beyond 2^53, about it, and below it.
+      const int r = round % 4 == 0   ? 2147483647 - int(random() % 1000)
+                    : round % 4 == 1 ? 94906265 - int(random() % 1000)
+                                     : 1 + int(random() % (round % 3 == 0 ? 100000 : 300));
       const Place place = PlaceInDisc(random, r);
       const int count = 1 + int(random() % pixels::kMaxShadeRun);
       const auto& colors = pairs[round % 4];
