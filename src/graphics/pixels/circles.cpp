@@ -15,6 +15,8 @@
 // at offsets (u, v) is covered when M(M - 1) + m^2 < r^2, M and m the larger and the smaller
 // offset. So each row offset v covers the column offsets 1 ... reach(v), and the discs are
 // drawn as rows. The shades of the antialiased and gradient forms depend only on u^2 + v^2.
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -140,6 +142,18 @@ inline void PlotDiscRow(const Plotter& plotter, int64_t cx, int64_t cy, int64_t 
   }
 }
 
+// to[j] = from[count - 1 - j] for j < count, four pixels at a time.
+inline void ReverseRow(const RGBA* from, int count, RGBA* to) {
+  int j = 0;
+  for (; j + 4 <= count; j += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + count - 4 - j));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + j), _mm_shuffle_epi32(four, 0x1B));
+  }
+  for (; j < count; ++j) {
+    to[j] = from[count - 1 - j];
+  }
+}
+
 // Paints the column offsets first ... last of row offset v, on both sides and in both
 // mirrored rows, with the colours shades(v^2, u, count, out) gives. The colours of the
 // offsets that can be seen are computed once, in runs, for all four places.
@@ -177,9 +191,7 @@ void PaintDiscRow(const Plotter& plotter, int64_t cx, int64_t cy, int64_t v, int
     const int64_t leftTo = std::min(runLast, leftLast);
     if (left && leftFrom <= leftTo) {
       const int count = int(leftTo - leftFrom + 1);
-      for (int j = 0; j < count; ++j) {
-        reversed[j] = colors[leftTo - runFirst - j];
-      }
+      ReverseRow(colors + (leftFrom - runFirst), count, reversed);
       for (int i = 0; i < rowCount; ++i) {
         PaintRow(rows[i] + (cx - leftTo), reversed, count, plotter.Mode());
       }
