@@ -28,9 +28,10 @@ enum LineSeriesType : int { LINE_MULTIPLE = 0, LINE_STRIP = 1, LINE_LOOP = 2 };
 // Every primitive plots with the operator of blend mode `mode` (colour onto pixel), only
 // inside the clipping rectangle, each pixel as often as its algorithm plots it. Coordinates
 // may be anywhere in the 32-bit range: a primitive visits only the rows and columns that
-// can be seen, so its work is bounded by the clipping rectangle (and by its number of
-// points, edges or segments), never by its size. The argument rules of the script
-// functions (point counts, thickness, radii, line-series adjustments) belong to the callers.
+// can be seen, so its work grows with the clipping rectangle and with its number of points,
+// edges or segments (a polygon's with the visible rows times its edges), never with its
+// size. The argument rules of the script functions (point counts, thickness, radii,
+// line-series adjustments) belong to the callers.
 void DrawPoint(const Canvas& canvas, int x, int y, RGBA color, int mode);
 void DrawPointSeries(const Canvas& canvas, const Point* points, int count, RGBA color, int mode);
 void DrawLine(const Canvas& canvas, int x1, int y1, int x2, int y2, RGBA color, int mode);
