@@ -286,6 +286,13 @@ std::unique_ptr<CSurface> CGameEngine::LoadSurface(const std::string& name) {
   return surface;
 }
 
+// The image library writes host files below the working folder (a package game's too), so
+// the images folder is made there first.
+bool CGameEngine::SaveSurface(const CSurface& surface, const std::string& name) {
+  MakeDirectory("images");
+  return surface.Save(("images/" + name).c_str());
+}
+
 void CGameEngine::GetDirectoryList(const std::string& folder,
                                    std::vector<std::string>& names) {
   ScopedDirectory directory(folder);

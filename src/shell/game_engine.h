@@ -62,6 +62,7 @@ public:
   VideoImage LoadImage(const std::string& name) override;
   void DestroyImage(VideoImage image) override;
   std::unique_ptr<CSurface> LoadSurface(const std::string& name) override;
+  bool SaveSurface(const CSurface& surface, const std::string& name) override;
 
   void GetDirectoryList(const std::string& folder, std::vector<std::string>& names) override;
   void GetFileList(const std::string& folder, std::vector<std::string>& names) override;

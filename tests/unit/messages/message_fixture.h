@@ -86,6 +86,9 @@ public:
     if (!surface->Load(("images/" + name).c_str(), HostFileSystem())) return nullptr;
     return surface;
   }
+  bool SaveSurface(const CSurface& surface, const std::string& name) override {
+    return surface.Save(("images/" + name).c_str());
+  }
 
   // Every File object gets a settings file of its own, saved when it is flushed or closed.
   CConfigFile* OpenFile(const std::string& name) override {
