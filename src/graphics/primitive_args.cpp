@@ -14,15 +14,18 @@ namespace {
 // One element of a point array: an object whose x and y are defined.
 enum class PointRead { kOk, kInvalid, kReported };
 
+// A getter that throws makes the element invalid; one whose script reported (or ended the
+// game) ends the call with that report.
 PointRead ReadPoint(JSContext* cx, JS::HandleObject array, uint32_t index, Point& point) {
   JS::RootedValue element(cx);
-  if (!JS_GetElement(cx, array, index, &element) || !element.isObject()) {
-    return PointRead::kInvalid;
-  }
-  JS::RootedObject object(cx, &element.toObject());
   JS::RootedValue x(cx), y(cx);
-  if (!JS_GetProperty(cx, object, "x", &x) || !JS_GetProperty(cx, object, "y", &y) ||
-      x.isUndefined() || y.isUndefined()) {
+  bool read = JS_GetElement(cx, array, index, &element);
+  if (read && element.isObject()) {
+    JS::RootedObject object(cx, &element.toObject());
+    read = JS_GetProperty(cx, object, "x", &x) && JS_GetProperty(cx, object, "y", &y);
+  }
+  if (IsStopRequested(cx)) return PointRead::kReported;
+  if (!read || !element.isObject() || x.isUndefined() || y.isUndefined()) {
     return PointRead::kInvalid;
   }
   point.x = ArgInt(cx, x);
@@ -40,7 +43,9 @@ int ToCoordinate(long long value) {
 bool PointList::Read(JSContext* cx, JS::HandleObject array, unsigned minimum) {
   points.clear();
   uint32_t length = 0;
-  if (!JS::GetArrayLength(cx, array, &length) || length < minimum) {
+  const bool measured = JS::GetArrayLength(cx, array, &length);
+  if (IsStopRequested(cx)) return false;
+  if (!measured || length < minimum) {
     fault = Fault::kTooFew;
     return true;
   }

@@ -19,7 +19,7 @@
 class PointList {
 public:
   // Reads the points of `array`, when it has at least `minimum`; false when a coordinate's
-  // conversion has reported.
+  // conversion, or the script of a getter, has reported.
   bool Read(JSContext* cx, JS::HandleObject array, unsigned minimum);
   // Reports the fault found by Read after `prefix` ("Not enough points in array", "Invalid
   // object at array index %d"); true when there is none.
