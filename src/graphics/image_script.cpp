@@ -72,8 +72,7 @@ bool ConstructSystemImage(NativeCall& call) {
     case kSystemArrow: image = images->GetSystemArrow(); break;
     case kSystemUpArrow: image = images->GetSystemUpArrow(); break;
     case kSystemDownArrow: image = images->GetSystemDownArrow(); break;
-    default:
-      return call.FailF("Image constructor failed - unknown identifier: %d", identifier);
+    default: return call.FailF("Image constructor failed - unknown identifier: %d", identifier);
   }
   JSObject* object = CreateImageObject(call.cx, image, false);
   return object && call.ReturnObject(object);

@@ -23,8 +23,8 @@ bool LinePrimitive(NativeCall& call, IDrawingTarget& target, int x1, int y1, int
   return call.Done();
 }
 
-bool GradientLinePrimitive(NativeCall& call, IDrawingTarget& target, int x1, int y1, int x2,
-                           int y2, RGBA color1, RGBA color2) {
+bool GradientLinePrimitive(NativeCall& call, IDrawingTarget& target, int x1, int y1, int x2, int y2,
+                           RGBA color1, RGBA color2) {
   target.DrawGradientLine(x1, y1, x2, y2, color1, color2);
   return call.Done();
 }
@@ -42,8 +42,8 @@ bool LineSeriesPrimitive(NativeCall& call, IDrawingTarget& target, PointArray<2>
   return call.Done();
 }
 
-bool BezierCurvePrimitive(NativeCall& call, IDrawingTarget& target, RGBA color, double step,
-                          int x1, int y1, int x2, int y2, int x3, int y3, CurveEnd end) {
+bool BezierCurvePrimitive(NativeCall& call, IDrawingTarget& target, RGBA color, double step, int x1,
+                          int y1, int x2, int y2, int x3, int y3, CurveEnd end) {
   const int x[4] = {x1, x2, x3, end.x}, y[4] = {y1, y2, y3, end.y};
   target.DrawBezierCurve(x, y, step, color, end.given);
   return call.Done();
@@ -62,8 +62,8 @@ bool OutlinedRectanglePrimitive(NativeCall& call, IDrawingTarget& target, int x,
   return call.Done();
 }
 
-bool FilledRectanglePrimitive(NativeCall& call, IDrawingTarget& target, int x, int y, int w,
-                              int h, RGBA color) {
+bool FilledRectanglePrimitive(NativeCall& call, IDrawingTarget& target, int x, int y, int w, int h,
+                              RGBA color) {
   target.DrawFilledRectangle(x, y, w, h, color);
   return call.Done();
 }
@@ -91,8 +91,8 @@ bool GradientTrianglePrimitive(NativeCall& call, IDrawingTarget& target, int x1,
 }
 
 // Only an invert argument of 1 inverts.
-bool PolygonPrimitive(NativeCall& call, IDrawingTarget& target, PointArray<3>& points,
-                      RGBA color, std::optional<int> invert) {
+bool PolygonPrimitive(NativeCall& call, IDrawingTarget& target, PointArray<3>& points, RGBA color,
+                      std::optional<int> invert) {
   if (!points.Check(call, target.PointArrayPrefix(PointArrayUse::kPolygon))) return false;
   target.DrawPolygon(points.points, invert.value_or(0) == 1, color);
   return call.Done();

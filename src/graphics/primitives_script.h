@@ -37,24 +37,24 @@ bool PointSeriesPrimitive(NativeCall& call, IDrawingTarget& target, PointArray<1
                           RGBA color);
 bool LinePrimitive(NativeCall& call, IDrawingTarget& target, int x1, int y1, int x2, int y2,
                    RGBA color);
-bool GradientLinePrimitive(NativeCall& call, IDrawingTarget& target, int x1, int y1, int x2,
-                           int y2, RGBA color1, RGBA color2);
+bool GradientLinePrimitive(NativeCall& call, IDrawingTarget& target, int x1, int y1, int x2, int y2,
+                           RGBA color1, RGBA color2);
 bool LineSeriesPrimitive(NativeCall& call, IDrawingTarget& target, PointArray<2>& points,
                          RGBA color, std::optional<int> type);
-bool BezierCurvePrimitive(NativeCall& call, IDrawingTarget& target, RGBA color, double step,
-                          int x1, int y1, int x2, int y2, int x3, int y3, CurveEnd end);
+bool BezierCurvePrimitive(NativeCall& call, IDrawingTarget& target, RGBA color, double step, int x1,
+                          int y1, int x2, int y2, int x3, int y3, CurveEnd end);
 bool OutlinedRectanglePrimitive(NativeCall& call, IDrawingTarget& target, int x, int y, int w,
                                 int h, RGBA color, std::optional<int> thickness);
-bool FilledRectanglePrimitive(NativeCall& call, IDrawingTarget& target, int x, int y, int w,
-                              int h, RGBA color);
+bool FilledRectanglePrimitive(NativeCall& call, IDrawingTarget& target, int x, int y, int w, int h,
+                              RGBA color);
 bool GradientRectanglePrimitive(NativeCall& call, IDrawingTarget& target, int x, int y, int w,
                                 int h, RGBA color1, RGBA color2, RGBA color3, RGBA color4);
 bool FilledTrianglePrimitive(NativeCall& call, IDrawingTarget& target, int x1, int y1, int x2,
                              int y2, int x3, int y3, RGBA color);
 bool GradientTrianglePrimitive(NativeCall& call, IDrawingTarget& target, int x1, int y1, int x2,
                                int y2, int x3, int y3, RGBA color1, RGBA color2, RGBA color3);
-bool PolygonPrimitive(NativeCall& call, IDrawingTarget& target, PointArray<3>& points,
-                      RGBA color, std::optional<int> invert);
+bool PolygonPrimitive(NativeCall& call, IDrawingTarget& target, PointArray<3>& points, RGBA color,
+                      std::optional<int> invert);
 bool OutlinedEllipsePrimitive(NativeCall& call, IDrawingTarget& target, int cx, int cy, int rx,
                               int ry, RGBA color);
 bool FilledEllipsePrimitive(NativeCall& call, IDrawingTarget& target, int cx, int cy, int rx,

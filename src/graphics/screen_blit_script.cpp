@@ -13,22 +13,16 @@
 
 namespace {
 
-// The driver takes the corners as plain arrays, so the placement is a copy.
-bool DrawBlit(NativeCall& call, const BlitSource& source, BlitPlacement placement,
-              std::optional<int> mode) {
-  const VideoDriver& video = Video();
+// A blit onto the four corners of `placement`; the driver takes them as plain arrays.
+bool DrawTransformed(NativeCall& call, const BlitSource& source, BlitPlacement placement,
+                     std::optional<int> mode) {
   const int blendMode = mode.value_or(BLEND);
-  if (source.image && placement.rectangle) {
-    video.BlitImage(source.image, placement.x[0], placement.y[0], blendMode);
-  } else if (source.image) {
-    video.TransformBlitImage(source.image, placement.x, placement.y, blendMode);
-  } else if (placement.rectangle) {
-    video.DirectBlit(placement.x[0], placement.y[0], source.surface->GetWidth(),
-                     source.surface->GetHeight(), source.surface->GetPixels(), blendMode);
+  if (source.image) {
+    Video().TransformBlitImage(source.image, placement.x, placement.y, blendMode);
   } else {
-    video.DirectTransformBlit(placement.x, placement.y, source.surface->GetWidth(),
-                              source.surface->GetHeight(), source.surface->GetPixels(),
-                              blendMode);
+    Video().DirectTransformBlit(placement.x, placement.y, source.surface->GetWidth(),
+                                source.surface->GetHeight(), source.surface->GetPixels(),
+                                blendMode);
   }
   return call.Done();
 }
@@ -60,41 +54,41 @@ bool IsEmpty(const GrabArea& area) { return area.width <= 0 || area.height <= 0;
 
 }  // namespace
 
-int BlitSource::Width() const {
-  return image ? Video().GetImageWidth(image) : surface->GetWidth();
-}
+int BlitSource::Width() const { return image ? Video().GetImageWidth(image) : surface->GetWidth(); }
 
 int BlitSource::Height() const {
   return image ? Video().GetImageHeight(image) : surface->GetHeight();
 }
 
-bool FindBlitSource(const JS::Value& value, BlitSource& source) {
-  source.image = GetImageOf(value);
-  source.surface = source.image ? nullptr : WrappedKind<CSurface>::Unwrap(nullptr, value);
-  return source.image || source.surface;
-}
-
 bool ScreenBlit(NativeCall& call, const ScreenBlitSource<kBlitInvalid>& source, int x, int y,
                 std::optional<int> mode) {
-  return DrawBlit(call, source, BlitPlacement::At(x, y), mode);
+  const int blendMode = mode.value_or(BLEND);
+  if (source.image) {
+    Video().BlitImage(source.image, x, y, blendMode);
+  } else {
+    Video().DirectBlit(x, y, source.surface->GetWidth(), source.surface->GetHeight(),
+                       source.surface->GetPixels(), blendMode);
+  }
+  return call.Done();
 }
 
-bool ScreenRotateBlit(NativeCall& call, const ScreenBlitSource<kRotateBlitInvalid>& source,
-                      int x, int y, double angle, std::optional<int> mode) {
-  return DrawBlit(call, source,
-                  BlitPlacement::Rotated(x, y, source.Width(), source.Height(), angle), mode);
+bool ScreenRotateBlit(NativeCall& call, const ScreenBlitSource<kRotateBlitInvalid>& source, int x,
+                      int y, double angle, std::optional<int> mode) {
+  return DrawTransformed(
+      call, source, BlitPlacement::Rotated(x, y, source.Width(), source.Height(), angle), mode);
 }
 
 bool ScreenZoomBlit(NativeCall& call, const ScreenBlitSource<kZoomBlitInvalid>& source, int x,
                     int y, double factor, std::optional<int> mode) {
-  return DrawBlit(call, source,
-                  BlitPlacement::Zoomed(x, y, source.Width(), source.Height(), factor), mode);
+  return DrawTransformed(
+      call, source, BlitPlacement::Zoomed(x, y, source.Width(), source.Height(), factor), mode);
 }
 
 bool ScreenTransformBlit(NativeCall& call, const ScreenBlitSource<kTransformBlitInvalid>& source,
                          int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4,
                          std::optional<int> mode) {
-  return DrawBlit(call, source, BlitPlacement::Corners(x1, y1, x2, y2, x3, y3, x4, y4), mode);
+  return DrawTransformed(call, source, BlitPlacement::Corners(x1, y1, x2, y2, x3, y3, x4, y4),
+                         mode);
 }
 
 bool ScreenGrabSurface(NativeCall& call, int x, int y, int width, int height) {

@@ -59,8 +59,8 @@ struct ClipRectangle {
 
 ClipRectangle ReadClipRectangle() {
   ClipRectangle clip;
-  Video().GetClippingRectangle(&clip.fields[kClipX], &clip.fields[kClipY],
-                               &clip.fields[kClipWidth], &clip.fields[kClipHeight]);
+  Video().GetClippingRectangle(&clip.fields[kClipX], &clip.fields[kClipY], &clip.fields[kClipWidth],
+                               &clip.fields[kClipHeight]);
   return clip;
 }
 
@@ -74,8 +74,8 @@ template <ClipField field>
 bool SetClipField(NativeCall&, int value) {
   ClipRectangle clip = ReadClipRectangle();
   clip.fields[field] = value;
-  Video().SetClippingRectangle(clip.fields[kClipX], clip.fields[kClipY],
-                               clip.fields[kClipWidth], clip.fields[kClipHeight]);
+  Video().SetClippingRectangle(clip.fields[kClipX], clip.fields[kClipY], clip.fields[kClipWidth],
+                               clip.fields[kClipHeight]);
   return true;
 }
 

@@ -5,11 +5,11 @@
 
 #include <optional>
 
+#include "graphics/image_script.h"
+#include "graphics/surface_script.h"
 #include "graphics/video_image.h"
 #include "script/arg_traits.h"
 #include "script/binding.h"
-
-class CSurface;
 
 // What a blit draws: a driver image or the pixels of a surface.
 struct BlitSource {
@@ -27,7 +27,11 @@ template <const char* kInvalid>
 struct ScreenBlitSource : BlitSource {};
 
 // Whether `value` is an Image or a Surface; fills in `source`. Runs no script.
-bool FindBlitSource(const JS::Value& value, BlitSource& source);
+inline bool FindBlitSource(const JS::Value& value, BlitSource& source) {
+  source.image = GetImageOf(value);
+  source.surface = source.image ? nullptr : WrappedKind<CSurface>::Unwrap(nullptr, value);
+  return source.image || source.surface;
+}
 
 template <const char* kInvalid>
 struct ArgTraits<ScreenBlitSource<kInvalid>> : ValueArg<ScreenBlitSource<kInvalid>> {
@@ -45,8 +49,8 @@ inline constexpr char kTransformBlitInvalid[] = "Screen.transformBlit() failed: 
 // The blits, in blend mode `mode` (BLEND by default).
 bool ScreenBlit(NativeCall& call, const ScreenBlitSource<kBlitInvalid>& source, int x, int y,
                 std::optional<int> mode);
-bool ScreenRotateBlit(NativeCall& call, const ScreenBlitSource<kRotateBlitInvalid>& source,
-                      int x, int y, double angle, std::optional<int> mode);
+bool ScreenRotateBlit(NativeCall& call, const ScreenBlitSource<kRotateBlitInvalid>& source, int x,
+                      int y, double angle, std::optional<int> mode);
 bool ScreenZoomBlit(NativeCall& call, const ScreenBlitSource<kZoomBlitInvalid>& source, int x,
                     int y, double factor, std::optional<int> mode);
 bool ScreenTransformBlit(NativeCall& call, const ScreenBlitSource<kTransformBlitInvalid>& source,

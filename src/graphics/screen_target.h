@@ -76,8 +76,7 @@ public:
   void DrawFilledCircle(int cx, int cy, int r, RGBA color, bool antialias) override {
     Video().DrawFilledCircle(cx, cy, r, color, antialias ? 1 : 0);
   }
-  void DrawGradientCircle(int cx, int cy, int r, RGBA centre, RGBA edge,
-                          bool antialias) override {
+  void DrawGradientCircle(int cx, int cy, int r, RGBA centre, RGBA edge, bool antialias) override {
     RGBA colors[2] = {centre, edge};
     Video().DrawGradientCircle(cx, cy, r, colors, antialias ? 1 : 0);
   }

@@ -44,8 +44,7 @@ BlitPlacement ZoomedPlacement(const CSurface& source, int x, int y, double facto
 
 }  // namespace
 
-bool SurfaceBlitSurface(NativeCall& call, CSurface& surface, const CSurface& source, int x,
-                        int y) {
+bool SurfaceBlitSurface(NativeCall& call, CSurface& surface, const CSurface& source, int x, int y) {
   return BlitOnto(call, surface, source, BlitPlacement::At(x, y));
 }
 
@@ -71,9 +70,8 @@ bool SurfaceZoomBlitSurface(NativeCall& call, CSurface& surface, const CSurface&
   return BlitOnto(call, surface, source, ZoomedPlacement(source, x, y, factor));
 }
 
-bool SurfaceZoomBlitMaskSurface(NativeCall& call, CSurface& surface, const CSurface& source,
-                                int x, int y, double factor, RGBA mask,
-                                std::optional<int> maskMode) {
+bool SurfaceZoomBlitMaskSurface(NativeCall& call, CSurface& surface, const CSurface& source, int x,
+                                int y, double factor, RGBA mask, std::optional<int> maskMode) {
   return BlitOnto(call, surface, source, ZoomedPlacement(source, x, y, factor),
                   MaskOf(mask, maskMode));
 }
@@ -84,8 +82,8 @@ bool SurfaceTransformBlitSurface(NativeCall& call, CSurface& surface, const CSur
 }
 
 bool SurfaceTransformBlitMaskSurface(NativeCall& call, CSurface& surface, const CSurface& source,
-                                     int x1, int y1, int x2, int y2, int x3, int y3, int x4,
-                                     int y4, RGBA mask, std::optional<int> maskMode) {
+                                     int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4,
+                                     RGBA mask, std::optional<int> maskMode) {
   return BlitOnto(call, surface, source, BlitPlacement::Corners(x1, y1, x2, y2, x3, y3, x4, y4),
                   MaskOf(mask, maskMode));
 }

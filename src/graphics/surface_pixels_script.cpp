@@ -113,8 +113,8 @@ bool SurfaceApplyColorFX4(NativeCall& call, CSurface& surface, int x, int y, int
 // The rectangle must start inside the surface and end within it; a negative size changes
 // nothing.
 bool SurfaceApplyLookup(NativeCall& call, CSurface& surface, int x, int y, int w, int h,
-                        const LookupTable& red, const LookupTable& green,
-                        const LookupTable& blue, const LookupTable& alpha) {
+                        const LookupTable& red, const LookupTable& green, const LookupTable& blue,
+                        const LookupTable& alpha) {
   if (x < 0) return call.FailF("surface.applyLookup() failed: Invalid x: %d", x);
   if (y < 0) return call.FailF("surface.applyLookup() failed: Invalid y: %d", y);
   if ((long long)x + w > surface.GetWidth()) {

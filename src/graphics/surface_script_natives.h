@@ -37,8 +37,7 @@ struct ArgTraits<LookupTable> {
 // surface_blit_script.cpp: blits of another surface onto this one (the mask mode is
 // MULTIPLY by default and for every value that is no blend mode), and the in-place
 // transforms, which give the surface itself.
-bool SurfaceBlitSurface(NativeCall& call, CSurface& surface, const CSurface& source, int x,
-                        int y);
+bool SurfaceBlitSurface(NativeCall& call, CSurface& surface, const CSurface& source, int x, int y);
 bool SurfaceBlitMaskSurface(NativeCall& call, CSurface& surface, const CSurface& source, int x,
                             int y, RGBA mask, std::optional<int> maskMode);
 bool SurfaceRotateBlitSurface(NativeCall& call, CSurface& surface, const CSurface& source, int x,
@@ -48,14 +47,13 @@ bool SurfaceRotateBlitMaskSurface(NativeCall& call, CSurface& surface, const CSu
                                   std::optional<int> maskMode);
 bool SurfaceZoomBlitSurface(NativeCall& call, CSurface& surface, const CSurface& source, int x,
                             int y, double factor);
-bool SurfaceZoomBlitMaskSurface(NativeCall& call, CSurface& surface, const CSurface& source,
-                                int x, int y, double factor, RGBA mask,
-                                std::optional<int> maskMode);
+bool SurfaceZoomBlitMaskSurface(NativeCall& call, CSurface& surface, const CSurface& source, int x,
+                                int y, double factor, RGBA mask, std::optional<int> maskMode);
 bool SurfaceTransformBlitSurface(NativeCall& call, CSurface& surface, const CSurface& source,
                                  int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
 bool SurfaceTransformBlitMaskSurface(NativeCall& call, CSurface& surface, const CSurface& source,
-                                     int x1, int y1, int x2, int y2, int x3, int y3, int x4,
-                                     int y4, RGBA mask, std::optional<int> maskMode);
+                                     int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4,
+                                     RGBA mask, std::optional<int> maskMode);
 bool SurfaceRotate(NativeCall& call, CSurface& surface, double angle, bool resize);
 bool SurfaceRescale(NativeCall& call, CSurface& surface, int width, int height);
 bool SurfaceFlipHorizontally(NativeCall& call, CSurface& surface);
@@ -75,5 +73,5 @@ bool SurfaceApplyColorFX4(NativeCall& call, CSurface& surface, int x, int y, int
                           const ColorMatrix& topLeft, const ColorMatrix& topRight,
                           const ColorMatrix& bottomLeft, const ColorMatrix& bottomRight);
 bool SurfaceApplyLookup(NativeCall& call, CSurface& surface, int x, int y, int w, int h,
-                        const LookupTable& red, const LookupTable& green,
-                        const LookupTable& blue, const LookupTable& alpha);
+                        const LookupTable& red, const LookupTable& green, const LookupTable& blue,
+                        const LookupTable& alpha);

@@ -24,8 +24,8 @@ public:
   }
   bool CheckPoint(NativeCall& call, int x, int y) override {
     if (surface.Contains(x, y)) return true;
-    return call.FailF("Invalid coordinates in surface.point() call\n x: %d y: %d w: %d h: %d", x,
-                      y, surface.GetWidth(), surface.GetHeight());
+    return call.FailF("Invalid coordinates in surface.point() call\n x: %d y: %d w: %d h: %d", x, y,
+                      surface.GetWidth(), surface.GetHeight());
   }
 
   void DrawPoint(int x, int y, RGBA color) override {

@@ -26,8 +26,8 @@ public:
   void DestroyImage(VideoImage) override {}
   std::unique_ptr<CSurface> LoadSurface(const std::string&) override { return nullptr; }
   bool SaveSurface(const CSurface& surface, const std::string& name) override {
-    saved = name + " " + std::to_string(surface.GetWidth()) + "x" +
-            std::to_string(surface.GetHeight());
+    saved =
+        name + " " + std::to_string(surface.GetWidth()) + "x" + std::to_string(surface.GetHeight());
     return true;
   }
 
