@@ -31,6 +31,7 @@
 #include "graphics/frame_clock.h"
 #include "graphics/image_script.h"
 #include "graphics/pixels/raster.h"
+#include "graphics/surface.h"
 #include "graphics/surface_script.h"
 #include "graphics/video.h"
 #include "host/main_window.h"
