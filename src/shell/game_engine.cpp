@@ -341,8 +341,11 @@ bool CGameEngine::ListFolder(const std::string& folder, bool directories,
   return true;
 }
 
+// The image library writes host files below the working folder (a package game's too), so
+// the images folder is made there first.
 bool CGameEngine::SaveSurface(const CSurface& surface, const std::string& name) {
   std::optional<std::string> path = GameFilePath("images/", name);
+  MakeDirectory("images");
   return path && gameFiles.Confinement().Permits(*path, FILE_WRITE) && surface.Save(path->c_str());
 }
 
