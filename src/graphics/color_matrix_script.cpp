@@ -5,6 +5,7 @@
 
 #include "graphics/graphics_registrations.h"
 #include "script/binding.h"
+#include "script/script_registry.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ bool ColorMatrixArg(NativeCall& call, unsigned index, ColorMatrix& matrix) {
                   [&](JS::HandleValue value) { matrix = ArgColorMatrix(call.cx, value); });
 }
 
-bool RegisterColorMatrixClass(JSContext* cx, JS::HandleObject global) {
+bool RegisterColorMatrixClass(ScriptRegistry& registry) {
+  JSContext* cx = registry.cx;
+  JS::HandleObject global = registry.global;
   return JS_InitClass(cx, global, nullptr, &kColorMatrixClass, ColorMatrixConstructor, 12, nullptr,
                       nullptr, nullptr, nullptr) != nullptr;
 }

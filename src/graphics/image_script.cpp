@@ -15,6 +15,7 @@
 #include "graphics/surface_script.h"
 #include "graphics/video.h"
 #include "script/binding.h"
+#include "script/script_registry.h"
 #include "script/run_context.h"
 
 namespace {
@@ -162,7 +163,9 @@ bool ImageArg(NativeCall& call, unsigned index, VideoImage& image) {
   return call.Arg(index, "Image", [&](JS::HandleValue value) { image = ArgImage(call.cx, value); });
 }
 
-bool RegisterImageClass(JSContext* cx, JS::HandleObject global) {
+bool RegisterImageClass(ScriptRegistry& registry) {
+  JSContext* cx = registry.cx;
+  JS::HandleObject global = registry.global;
   return JS_InitClass(cx, global, nullptr, &kImageClass, ImageConstructor, 1, nullptr, nullptr,
                       nullptr, nullptr) != nullptr;
 }

@@ -10,6 +10,7 @@
 #include "graphics/video.h"
 #include "host/main_window.h"
 #include "script/binding.h"
+#include "script/script_registry.h"
 #include "script/run_context.h"
 
 namespace {
@@ -146,7 +147,9 @@ const JSFunctionSpec kScreenFunctions[] = {
 
 }  // namespace
 
-bool RegisterScreenObject(JSContext* cx, JS::HandleObject global) {
+bool RegisterScreenObject(ScriptRegistry& registry) {
+  JSContext* cx = registry.cx;
+  JS::HandleObject global = registry.global;
   JS::RootedObject screen(
       cx, DefineStaticObject(cx, global, "Screen", kScreenFunctions, kScreenProperties));
   return screen && DefineStaticObject(cx, screen, "clipRect", nullptr, kClipRectProperties);

@@ -15,6 +15,7 @@
 #include "graphics/surface.h"
 #include "graphics/surface_script_natives.h"
 #include "script/binding.h"
+#include "script/script_registry.h"
 #include "script/run_context.h"
 
 namespace {
@@ -58,11 +59,10 @@ bool SetBlendMode(JSContext* cx, unsigned argc, JS::Value* vp) {
 }
 
 constexpr unsigned kPropertyAttributes = JSPROP_ENUMERATE | JSPROP_PERMANENT;
-const JSPropertySpec kSurfaceProperties[] = {
-    JS_PSGS("width", GetProperty<&CSurface::GetWidth>, SetSize<true>, kPropertyAttributes),
-    JS_PSGS("height", GetProperty<&CSurface::GetHeight>, SetSize<false>, kPropertyAttributes),
-    JS_PSGS("blendMode", GetProperty<&CSurface::GetBlendMode>, SetBlendMode, kPropertyAttributes),
-    JS_PS_END,
+const PropertySpec kSurfaceProperties[] = {
+    {"width", GetProperty<&CSurface::GetWidth>, SetSize<true>, kPropertyAttributes},
+    {"height", GetProperty<&CSurface::GetHeight>, SetSize<false>, kPropertyAttributes},
+    {"blendMode", GetProperty<&CSurface::GetBlendMode>, SetBlendMode, kPropertyAttributes},
 };
 
 // ---- Constructor, clone and save ------------------------------------------------------
@@ -125,54 +125,64 @@ bool SurfaceSave(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 // ---- The method table ---------------------------------------------------------------------
 
-const JSFunctionSpec kSurfaceMethods[] = {
-    JS_FN("blitSurface", SurfaceBlitSurface, 3, 0),
-    JS_FN("blitMaskSurface", SurfaceBlitMaskSurface, 4, 0),
-    JS_FN("rotateBlitSurface", SurfaceRotateBlitSurface, 4, 0),
-    JS_FN("rotateBlitMaskSurface", SurfaceRotateBlitMaskSurface, 5, 0),
-    JS_FN("zoomBlitSurface", SurfaceZoomBlitSurface, 4, 0),
-    JS_FN("zoomBlitMaskSurface", SurfaceZoomBlitMaskSurface, 5, 0),
-    JS_FN("transformBlitSurface", SurfaceTransformBlitSurface, 9, 0),
-    JS_FN("transformBlitMaskSurface", SurfaceTransformBlitMaskSurface, 10, 0),
-    JS_FN("createImage", SurfaceCreateImage, 0, 0),
-    JS_FN("grabSurface", SurfaceGrabSurface, 4, 0),
-    JS_FN("grabImage", SurfaceGrabImage, 4, 0),
-    JS_FN("colorAt", SurfaceColorAt, 2, 0),
-    JS_FN("setAlpha", SurfaceSetAlpha, 1, 0),
-    JS_FN("replaceColor", SurfaceReplaceColor, 2, 0),
-    JS_FN("applyColorFX", SurfaceApplyColorFX, 5, 0),
-    JS_FN("applyColorFX4", SurfaceApplyColorFX4, 8, 0),
-    JS_FN("applyLookup", SurfaceApplyLookup, 8, 0),
-    JS_FN("point", SurfacePoint, 3, 0),
-    JS_FN("pointSeries", SurfacePointSeries, 2, 0),
-    JS_FN("line", SurfaceLine, 5, 0),
-    JS_FN("gradientLine", SurfaceGradientLine, 6, 0),
-    JS_FN("lineSeries", SurfaceLineSeries, 2, 0),
-    JS_FN("bezierCurve", SurfaceBezierCurve, 8, 0),
-    JS_FN("outlinedRectangle", SurfaceOutlinedRectangle, 5, 0),
-    JS_FN("filledRectangle", SurfaceFilledRectangle, 5, 0),
-    JS_FN("gradientRectangle", SurfaceGradientRectangle, 8, 0),
-    JS_FN("filledTriangle", SurfaceFilledTriangle, 7, 0),
-    JS_FN("gradientTriangle", SurfaceGradientTriangle, 9, 0),
-    JS_FN("polygon", SurfacePolygon, 2, 0),
-    JS_FN("outlinedEllipse", SurfaceOutlinedEllipse, 5, 0),
-    JS_FN("filledEllipse", SurfaceFilledEllipse, 5, 0),
-    JS_FN("outlinedCircle", SurfaceOutlinedCircle, 4, 0),
-    JS_FN("filledCircle", SurfaceFilledCircle, 4, 0),
-    JS_FN("gradientCircle", SurfaceGradientCircle, 5, 0),
-    JS_FN("rotate", SurfaceRotate, 2, 0),
-    JS_FN("rescale", SurfaceRescale, 2, 0),
-    JS_FN("flipHorizontally", SurfaceFlipHorizontally, 0, 0),
-    JS_FN("flipVertically", SurfaceFlipVertically, 0, 0),
-    JS_FN("clone", SurfaceClone, 0, 0),
+const NativeSpec kSurfaceMethods[] = {
+    Native("blitSurface", SurfaceBlitSurface, 3),
+    Native("blitMaskSurface", SurfaceBlitMaskSurface, 4),
+    Native("rotateBlitSurface", SurfaceRotateBlitSurface, 4),
+    Native("rotateBlitMaskSurface", SurfaceRotateBlitMaskSurface, 5),
+    Native("zoomBlitSurface", SurfaceZoomBlitSurface, 4),
+    Native("zoomBlitMaskSurface", SurfaceZoomBlitMaskSurface, 5),
+    Native("transformBlitSurface", SurfaceTransformBlitSurface, 9),
+    Native("transformBlitMaskSurface", SurfaceTransformBlitMaskSurface, 10),
+    Native("createImage", SurfaceCreateImage, 0),
+    Native("grabSurface", SurfaceGrabSurface, 4),
+    Native("grabImage", SurfaceGrabImage, 4),
+    Native("colorAt", SurfaceColorAt, 2),
+    Native("setAlpha", SurfaceSetAlpha, 1),
+    Native("replaceColor", SurfaceReplaceColor, 2),
+    Native("applyColorFX", SurfaceApplyColorFX, 5),
+    Native("applyColorFX4", SurfaceApplyColorFX4, 8),
+    Native("applyLookup", SurfaceApplyLookup, 8),
+    Native("point", SurfacePoint, 3),
+    Native("pointSeries", SurfacePointSeries, 2),
+    Native("line", SurfaceLine, 5),
+    Native("gradientLine", SurfaceGradientLine, 6),
+    Native("lineSeries", SurfaceLineSeries, 2),
+    Native("bezierCurve", SurfaceBezierCurve, 8),
+    Native("outlinedRectangle", SurfaceOutlinedRectangle, 5),
+    Native("filledRectangle", SurfaceFilledRectangle, 5),
+    Native("gradientRectangle", SurfaceGradientRectangle, 8),
+    Native("filledTriangle", SurfaceFilledTriangle, 7),
+    Native("gradientTriangle", SurfaceGradientTriangle, 9),
+    Native("polygon", SurfacePolygon, 2),
+    Native("outlinedEllipse", SurfaceOutlinedEllipse, 5),
+    Native("filledEllipse", SurfaceFilledEllipse, 5),
+    Native("outlinedCircle", SurfaceOutlinedCircle, 4),
+    Native("filledCircle", SurfaceFilledCircle, 4),
+    Native("gradientCircle", SurfaceGradientCircle, 5),
+    Native("rotate", SurfaceRotate, 2),
+    Native("rescale", SurfaceRescale, 2),
+    Native("flipHorizontally", SurfaceFlipHorizontally, 0),
+    Native("flipVertically", SurfaceFlipVertically, 0),
+    Native("clone", SurfaceClone, 0),
     // FIXME: text, zoomedText, textBox and window, once fonts and window styles exist.
-    JS_FN("save", SurfaceSave, 1, 0),
-    JS_FS_END,
+    Native("save", SurfaceSave, 1),
 };
 
 }  // namespace
 
 const JSClass kSurfaceClass = {"Surface", kWrappedClassFlags, &kWrappedClassOps<CSurface>};
+
+// The natives are not on the binder yet; their objects share the function objects of the
+// method table.
+template <>
+struct WrappedKind<CSurface> {
+  static constexpr const char* kName = "Surface";
+  static constexpr const JSClass& kClass = kSurfaceClass;
+  static CSurface* Unwrap(JSContext*, const JS::Value& value) {
+    return GetWrapped<CSurface>(value, &kSurfaceClass);
+  }
+};
 
 CSurface* ThisSurface(NativeCall& call) { return call.This<CSurface>(&kSurfaceClass); }
 
@@ -190,13 +200,10 @@ bool SurfaceArg(NativeCall& call, unsigned index, CSurface*& surface) {
 }
 
 JSObject* CreateSurfaceObject(JSContext* cx, std::unique_ptr<CSurface> surface) {
-  JS::RootedObject object(cx,
-                          CreateWrapped(cx, &kSurfaceClass, kSurfaceMethods, std::move(surface)));
-  if (!object || !JS_DefineProperties(cx, object, kSurfaceProperties)) return nullptr;
-  return object;
+  return CreateWrapped(cx, std::move(surface));
 }
 
-bool RegisterSurfaceClass(JSContext* cx, JS::HandleObject global) {
-  return JS_InitClass(cx, global, nullptr, &kSurfaceClass, SurfaceConstructor, 1, nullptr, nullptr,
-                      nullptr, nullptr) != nullptr;
+bool RegisterSurfaceClass(ScriptRegistry& registry) {
+  return registry.WrappedClass<CSurface>(Native(nullptr, SurfaceConstructor, 1), kSurfaceMethods,
+                                         kSurfaceProperties);
 }

@@ -3,11 +3,16 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include <js/Array.h>
 #include <js/Conversions.h>
 #include <js/PropertyAndElement.h>
+#include <js/PropertyDescriptor.h>
+#include <js/Proxy.h>
+#include <jsfriendapi.h>
 
 #include "script/run_context.h"
 #include "script/script_engine.h"
@@ -31,14 +36,67 @@ std::string FormatV(const char* format, va_list arguments) {
 // An object, or null, which the conversions treat like an object.
 bool IsObjectOrNull(const JS::Value& value) { return value.isObject() || value.isNull(); }
 
-// The value's text as ArgString gives it, without a report: used inside messages.
-std::string DescribeValue(JSContext* cx, JS::HandleValue value) {
-  std::string text;
-  JS::RootedString str(cx, JS::ToString(cx, value));
-  if (!str || !CopyLatin1(cx, str, text)) {
-    JS_ClearPendingException(cx);
-    text.clear();
+// Arrays longer than this are described by their first elements only, so that a message
+// about a huge sparse array costs no more than a small one.
+constexpr uint32_t kMaxDescribedElements = 1 << 16;
+
+void AppendDescription(JSContext* cx, JS::HandleValue value, std::vector<JSObject*>& open,
+                       std::string& text);
+
+// An ordinary array's elements joined with commas, as Array.prototype.toString does, reading
+// only its own data elements; holes, accessors and an array inside itself give nothing.
+void AppendArrayDescription(JSContext* cx, JS::HandleObject array, std::vector<JSObject*>& open,
+                            std::string& text) {
+  for (JSObject* outer : open) {
+    if (outer == array) return;
   }
+  uint32_t length = 0;
+  if (!JS::GetArrayLength(cx, array, &length)) return;
+  open.push_back(array);
+  JS::Rooted<mozilla::Maybe<JS::PropertyDescriptor>> element(cx);
+  JS::RootedValue elementValue(cx);
+  JS::RootedId index(cx);
+  for (uint32_t i = 0; i < std::min(length, kMaxDescribedElements); ++i) {
+    if (i > 0) text += ',';
+    index = JS::PropertyKey::Int(int32_t(i));
+    if (!JS_GetOwnPropertyDescriptorById(cx, array, index, &element)) break;
+    if (element.isNothing() || !element->isDataDescriptor()) continue;
+    elementValue = element->value();
+    if (!elementValue.isNullOrUndefined()) AppendDescription(cx, elementValue, open, text);
+  }
+  open.pop_back();
+}
+
+// The value's text as ArgString gives it, built without running script: primitives convert
+// as usual, functions give their source, ordinary arrays their elements; any other object
+// (whose toString could be the script's own) is "[object Object]".
+void AppendDescription(JSContext* cx, JS::HandleValue value, std::vector<JSObject*>& open,
+                       std::string& text) {
+  JS::RootedString str(cx);
+  if (!value.isObject()) {
+    // A symbol does not convert; it is described by nothing.
+    if (!value.isSymbol()) str = JS::ToString(cx, value);
+  } else {
+    JS::RootedObject object(cx, &value.toObject());
+    bool isArray = false;
+    if (!js::IsProxy(object) && JS::IsArrayObject(cx, object, &isArray) && isArray) {
+      AppendArrayDescription(cx, object, open, text);
+      return;
+    }
+    JS::RootedFunction function(
+        cx, JS_ObjectIsFunction(object) ? JS_GetObjectFunction(object) : nullptr);
+    str = function ? JS_DecompileFunction(cx, function) : nullptr;
+    if (!function) text += "[object Object]";
+  }
+  std::string part;
+  if (str && CopyLatin1(cx, str, part)) text += part;
+  JS_ClearPendingException(cx);
+}
+
+std::string DescribeValue(JSContext* cx, JS::HandleValue value) {
+  std::vector<JSObject*> open;
+  std::string text;
+  AppendDescription(cx, value, open, text);
   return text;
 }
 
@@ -181,18 +239,12 @@ JSObject* DefineStaticObject(JSContext* cx, JS::HandleObject parent, const char*
   return object;
 }
 
-NativeCall::NativeCall(JSContext* cx, unsigned argc, JS::Value* vp, const char* name)
-    : cx(cx),
-      args(JS::CallArgsFromVp(argc, vp)),
-      name(name),
-      script(CScriptEngine::FromContext(cx)),
-      run(script->GetRunContext()) {
-  script->gcAllowed = false;
-  // The result slot starts out holding the callee; functions without a result give undefined.
-  args.rval().setUndefined();
+const char* NativeCall::Name() const {
+  if (ownName) return ownName;
+  if (!js::FunctionHasNativeReserved(callee)) return "";
+  const JS::Value& name = js::GetFunctionNativeReserved(callee, kInternalNameSlot);
+  return name.isUndefined() ? "" : static_cast<const char*>(name.toPrivate());
 }
-
-NativeCall::~NativeCall() { script->gcAllowed = true; }
 
 void* NativeCall::ThisRecord(const JSClass* kind) {
   JS::HandleValue self = args.thisv();
@@ -201,11 +253,10 @@ void* NativeCall::ThisRecord(const JSClass* kind) {
   return record;
 }
 
-bool NativeCall::FailInvalidThis() { return FailF("%s called on invalid object", name); }
+bool NativeCall::FailInvalidThis() { return FailF("%s called on invalid object", Name()); }
 
-bool NativeCall::Require(unsigned count) {
-  if (args.length() >= count) return true;
-  FailF("%s called with less than %s parameters", name, std::to_string(count).c_str());
+bool NativeCall::ReportTooFew(unsigned count) {
+  FailF("%s called with less than %s parameters", Name(), std::to_string(count).c_str());
   args.rval().setNull();
   return false;
 }
@@ -240,9 +291,8 @@ bool NativeCall::Array(unsigned index, JS::MutableHandleObject out) {
   return CheckArgument(index, "Array");
 }
 
-bool NativeCall::CheckArgument(unsigned index, const char* typeWord) {
-  if (!script->stopRequested) return true;
-  FailF("%s - Argument %d, invalid %s...\n\"%s\"", name, static_cast<int>(index), typeWord,
+bool NativeCall::ReportArgument(unsigned index, const char* typeWord) {
+  FailF("%s - Argument %d, invalid %s...\n\"%s\"", Name(), static_cast<int>(index), typeWord,
         DescribeValue(cx, args.get(index)).c_str());
   return false;
 }
@@ -269,23 +319,6 @@ bool NativeCall::StopQuietly() {
   JS_ClearPendingException(cx);
   script->SetLastError("");
   return false;
-}
-
-bool NativeCall::Done() { return !script->stopRequested; }
-
-bool NativeCall::ReturnInt(int value) {
-  args.rval().setInt32(value);
-  return Done();
-}
-
-bool NativeCall::ReturnNumber(double value) {
-  args.rval().setNumber(value);
-  return Done();
-}
-
-bool NativeCall::ReturnBool(bool value) {
-  args.rval().setBoolean(value);
-  return Done();
 }
 
 bool NativeCall::ReturnString(const std::string& text) {

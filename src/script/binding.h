@@ -9,7 +9,8 @@
 #include <memory>
 #include <string>
 
-class CScriptEngine;
+#include "script/script_engine.h"
+
 struct RunContext;
 
 // Conversions of one value. Each reports through the error reporter on failure, which sets
@@ -106,23 +107,39 @@ JSObject* DefineStaticObject(JSContext* cx, JS::HandleObject parent, const char*
                              const JSClass* cls = nullptr);
 
 // One native call. Construction fetches the engine and its run context and clears
-// gcAllowed; destruction sets it again. Every argument helper returns false once it has
-// reported, and the native returns that false.
+// gcAllowed; destruction sets it again (an accessor's call leaves gcAllowed as it is). Every
+// argument helper returns false once it has reported, and the native returns that false.
 class NativeCall {
 public:
-  NativeCall(JSContext* cx, unsigned argc, JS::Value* vp, const char* name);
-  ~NativeCall();
+  // The internal name of the messages is the one stored with the native's function object
+  // when it was registered (script/script_registry.h); it is read only when a message needs
+  // it.
+  NativeCall(JSContext* cx, unsigned argc, JS::Value* vp) : NativeCall(cx, argc, vp, nullptr) {}
+  // A native that names itself.
+  NativeCall(JSContext* cx, unsigned argc, JS::Value* vp, const char* name)
+      : NativeCall(cx, argc, vp, name, true) {
+    script->gcAllowed = false;
+  }
+  // The call of a property getter or setter.
+  struct Accessor {};
+  NativeCall(Accessor, JSContext* cx, unsigned argc, JS::Value* vp)
+      : NativeCall(cx, argc, vp, nullptr, false) {}
+  ~NativeCall() {
+    if (restoresCollection) script->gcAllowed = true;
+  }
   NativeCall(const NativeCall&) = delete;
   NativeCall& operator=(const NativeCall&) = delete;
 
   JSContext* const cx;
   JS::CallArgs args;
-  const char* const name;  // internal name used in messages
   CScriptEngine* const script;
   RunContext& run;
 
+  // The internal name used in messages ("vsFileWrite", "SetPersonX" ...).
+  const char* Name() const;
   unsigned Count() const { return args.length(); }
   bool Has(unsigned index) const { return index < args.length(); }
+  bool StopRequested() const { return script->stopRequested; }
 
   // The record of `this` when it is of class `kind`; otherwise reports
   // "%s called on invalid object" and gives null.
@@ -136,7 +153,7 @@ public:
 
   // Fewer than `count` arguments: reports "%s called with less than %s parameters", sets the
   // result to null and gives false.
-  bool Require(unsigned count);
+  bool Require(unsigned count) { return args.length() >= count || ReportTooFew(count); }
 
   // Argument `index` converted; false after the argument message has been reported.
   bool Int(unsigned index, int& out);
@@ -152,8 +169,10 @@ public:
     return CheckArgument(index, typeWord);
   }
   // When stopRequested is set, reports "%s - Argument %d, invalid %s...\n\"%s\"" and gives
-  // false.
-  bool CheckArgument(unsigned index, const char* typeWord);
+  // false. The argument's text is made without running script.
+  bool CheckArgument(unsigned index, const char* typeWord) {
+    return !StopRequested() || ReportArgument(index, typeWord);
+  }
 
   // Reports a message and gives false.
   bool Fail(const std::string& message);
@@ -165,11 +184,48 @@ public:
 
   // Results. Each gives !stopRequested, the native's return value. Integers reach the
   // script exactly.
-  bool Done();
-  bool ReturnInt(int value);
-  bool ReturnNumber(double value);
-  bool ReturnBool(bool value);
+  bool Done() { return !StopRequested(); }
+  bool ReturnInt(int value) {
+    args.rval().setInt32(value);
+    return Done();
+  }
+  bool ReturnNumber(double value) {
+    args.rval().setNumber(value);
+    return Done();
+  }
+  bool ReturnBool(bool value) {
+    args.rval().setBoolean(value);
+    return Done();
+  }
   bool ReturnString(const std::string& text);
   bool ReturnObject(JSObject* object);  // null gives a null result
   bool ReturnValue(JS::HandleValue value);
+
+private:
+  // Report the count message and the argument message; false.
+  bool ReportTooFew(unsigned count);
+  bool ReportArgument(unsigned index, const char* typeWord);
+
+  // The result slot holds the callee until the native sets a result, so the callee is kept
+  // here for Name().
+  JS::Rooted<JSObject*> callee;
+  const char* const ownName;  // null: the name stored with the function object
+  const bool restoresCollection;
+
+  NativeCall(JSContext* cx, unsigned argc, JS::Value* vp, const char* name, bool native)
+      : cx(cx),
+        args(JS::CallArgsFromVp(argc, vp)),
+        script(CScriptEngine::FromContext(cx)),
+        run(script->GetRunContext()),
+        callee(cx, &args.callee()),
+        ownName(name),
+        restoresCollection(native) {
+    // The result slot starts out holding the callee; natives without a result give
+    // undefined.
+    args.rval().setUndefined();
+  }
 };
+
+// The reserved slot of a native's function object that holds its internal name (a
+// PrivateValue of a const char* that lives as long as the run).
+constexpr size_t kInternalNameSlot = 0;

@@ -5,38 +5,25 @@
 #include "script/byte_array_script.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include <js/Array.h>
 #include <js/Conversions.h>
-#include <js/PropertyAndElement.h>
-#include <js/PropertySpec.h>
 
-#include "script/binding.h"
+#include "script/binder.h"
 #include "script/indexed_object.h"
 #include "script/md5.h"
 #include "script/registrations.h"
+#include "script/script_registry.h"
 
 namespace {
 
-struct ByteArrayRecord {
-  ByteVector bytes;
-};
-
-const JSClass kByteArrayClass = {"ByteArray", kWrappedClassFlags,
-                                 &kWrappedClassOps<ByteArrayRecord>, nullptr, nullptr, nullptr};
-
 ByteVector* BytesOf(JSObject* target) {
-  ByteArrayRecord* record = GetWrapped<ByteArrayRecord>(target, &kByteArrayClass);
-  return record ? &record->bytes : nullptr;
-}
-
-ByteVector* BytesOf(const JS::Value& value) {
-  return value.isObject() ? BytesOf(GetIndexedTarget(&value.toObject())) : nullptr;
+  return GetWrapped<ByteVector>(target, &WrappedKind<ByteVector>::kClass);
 }
 
 // Resizes, reporting when the memory cannot be had.
@@ -50,22 +37,29 @@ bool Resize(JSContext* cx, ByteVector& bytes, size_t size) {
   }
 }
 
-// The bytes that one constructor or concat argument appends: an integer its low 8 bits,
-// a string its characters, a byte array its bytes; any other value nothing.
-bool Append(JSContext* cx, ByteVector& bytes, JS::HandleValue value) {
+// Appends `count` bytes from `source`.
+template <typename Source>
+bool AppendBytes(JSContext* cx, ByteVector& bytes, Source source, size_t count) {
   size_t size = bytes.size();
-  if (IsIntegerValue(value)) {
-    if (!Resize(cx, bytes, size + 1)) return false;
-    bytes[size] = static_cast<uint8_t>(JS::ToInt32(value.toNumber()));
-  } else if (value.isString()) {
-    std::string text = ArgString(cx, value);
-    if (!Resize(cx, bytes, size + text.size())) return false;
-    std::memcpy(bytes.data() + size, text.data(), text.size());
-  } else if (const ByteVector* other = BytesOf(value)) {
-    if (!Resize(cx, bytes, size + other->size())) return false;
-    std::copy(other->begin(), other->end(), bytes.begin() + size);
-  }
+  if (!Resize(cx, bytes, size + count)) return false;
+  std::copy(source, source + count, bytes.begin() + size);
   return true;
+}
+
+// The bytes that one constructor or concat argument appends: an integer its low 8 bits,
+// a string its characters, a byte array its bytes; any other value nothing. None of these
+// runs script.
+bool Append(JSContext* cx, ByteVector& bytes, JS::HandleValue value) {
+  if (IsIntegerValue(value)) {
+    uint8_t byte = static_cast<uint8_t>(JS::ToInt32(value.toNumber()));
+    return AppendBytes(cx, bytes, &byte, 1);
+  }
+  if (value.isString()) {
+    std::string text = ArgString(cx, value);
+    return AppendBytes(cx, bytes, text.begin(), text.size());
+  }
+  const ByteVector* other = WrappedKind<ByteVector>::Unwrap(cx, value);
+  return !other || AppendBytes(cx, bytes, other->begin(), other->size());
 }
 
 bool AppendAll(JSContext* cx, ByteVector& bytes, const JS::CallArgs& args) {
@@ -73,13 +67,6 @@ bool AppendAll(JSContext* cx, ByteVector& bytes, const JS::CallArgs& args) {
     if (!Append(cx, bytes, args[i])) return false;
   }
   return true;
-}
-
-// The bytes of `this`; reports "%s called on invalid object" when it is no byte array.
-ByteVector* ThisBytes(NativeCall& call) {
-  ByteVector* bytes = BytesOf(call.args.thisv());
-  if (!bytes) call.FailInvalidThis();
-  return bytes;
 }
 
 bool ReturnByteArray(NativeCall& call, const ByteVector& bytes) {
@@ -99,14 +86,17 @@ bool GetElement(JSContext* cx, JS::HandleObject target, int index, JS::MutableHa
   return true;
 }
 
-// Storing past the end grows the array with zeros first; negative indexes are ignored.
+// Storing past the end grows the array with zeros first; negative indexes are ignored. The
+// value is converted before the array is touched, since its conversion may resize it.
 bool SetElement(JSContext* cx, JS::HandleObject target, int index, JS::HandleValue value) {
+  if (index < 0) return true;
+  uint8_t byte = static_cast<uint8_t>(ArgInt(cx, value));
   ByteVector* bytes = BytesOf(target);
-  if (!bytes || index < 0) return true;
+  if (!bytes || IsStopRequested(cx)) return true;
   if (static_cast<size_t>(index) >= bytes->size() && !Resize(cx, *bytes, size_t(index) + 1)) {
     return false;
   }
-  (*bytes)[index] = static_cast<uint8_t>(ArgInt(cx, value));
+  (*bytes)[index] = byte;
   return true;
 }
 
@@ -120,27 +110,21 @@ void RemoveElement(JSObject* target, int index) {
   if (bytes) bytes->erase(bytes->begin() + index);
 }
 
+const IndexedKind kElements = {GetElement, SetElement, CountElements, RemoveElement};
+
 // The length accessor.
 
-bool GetLength(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  const ByteVector* bytes = BytesOf(args.thisv());
-  args.rval().set(bytes ? JS::Int32Value(static_cast<int>(bytes->size())) : JS::UndefinedValue());
-  return true;
-}
+int GetLength(NativeCall&, const ByteVector& bytes) { return static_cast<int>(bytes.size()); }
 
-bool SetLength(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  ByteVector* bytes = BytesOf(args.thisv());
-  if (!bytes) return true;
-  int length = ArgInt(cx, args.get(0));
-  return Resize(cx, *bytes, std::max(length, 0)) && !IsStopRequested(cx);
+bool SetLength(NativeCall& call, ByteVector& bytes, int length) {
+  return Resize(call.cx, bytes, std::max(length, 0));
 }
 
 // Constructor and methods.
 
+// ByteArray(), ByteArray(n), or ByteArray(any number of integers, strings, byte arrays).
 bool ByteArrayConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "ByteArrayConstructor");
+  NativeCall call(cx, argc, vp);
   if (call.Count() == 1 && IsIntegerValue(call.args[0])) {
     int length = 0;
     if (!call.Int(0, length)) return false;
@@ -151,12 +135,9 @@ bool ByteArrayConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
   return AppendAll(cx, bytes, call.args) && ReturnByteArray(call, bytes);
 }
 
-bool ByteArrayConcat(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsByteArrayConcat");
-  const ByteVector* bytes = ThisBytes(call);
-  if (!bytes) return false;
-  ByteVector joined = *bytes;
-  return AppendAll(cx, joined, call.args) && ReturnByteArray(call, joined);
+bool ByteArrayConcat(NativeCall& call, const ByteVector& bytes) {
+  ByteVector joined = bytes;
+  return AppendAll(call.cx, joined, call.args) && ReturnByteArray(call, joined);
 }
 
 // A slice bound: clamped to -size .. size, negative values counting from the end.
@@ -166,92 +147,68 @@ int SliceBound(int bound, int size) {
   return bound < 0 ? bound + size : bound;
 }
 
-bool ByteArraySlice(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsByteArraySlice");
-  const ByteVector* bytes = ThisBytes(call);
-  if (!bytes) return false;
-  int size = static_cast<int>(bytes->size());
-  int start = 0;
-  int end = size;
-  if (call.Has(0) && !call.Int(0, start)) return false;
-  if (call.Has(1) && !call.Int(1, end)) return false;
-  start = SliceBound(start, size);
-  end = SliceBound(end, size);
+bool ByteArraySlice(NativeCall& call, const ByteVector& bytes, std::optional<int> start,
+                    std::optional<int> end) {
+  int size = static_cast<int>(bytes.size());
+  int first = SliceBound(start.value_or(0), size);
+  int last = SliceBound(end.value_or(size), size);
   ByteVector part;
-  if (end > start) part.assign(bytes->begin() + start, bytes->begin() + end);
+  if (last > first) part.assign(bytes.begin() + first, bytes.begin() + last);
   return ReturnByteArray(call, part);
 }
 
-bool ByteArrayToString(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsByteArrayToString");
-  const ByteVector* bytes = ThisBytes(call);
-  if (!bytes) return false;
-  if (bytes->empty()) return call.Done();
-  return call.ReturnString(std::string(bytes->begin(), bytes->end()));
+bool ByteArrayToString(NativeCall& call, const ByteVector& bytes) {
+  if (bytes.empty()) return call.Done();
+  return call.ReturnString(std::string(bytes.begin(), bytes.end()));
 }
 
-bool ByteArrayHash(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsByteArrayHash");
-  const ByteVector* bytes = ThisBytes(call);
-  if (!bytes) return false;
-  if (bytes->empty()) return call.Done();
-  return call.ReturnString(Md5HexOf(bytes->data(), bytes->size()));
+bool ByteArrayHash(NativeCall& call, const ByteVector& bytes) {
+  if (bytes.empty()) return call.Done();
+  return call.ReturnString(Md5HexOf(bytes.data(), bytes.size()));
 }
 
-const IndexedKind kElements = {GetElement, SetElement, CountElements, RemoveElement};
-
-const JSFunctionSpec kByteArrayMethods[] = {
-    JS_FN("concat", ByteArrayConcat, 0, 0),
-    JS_FN("slice", ByteArraySlice, 0, 0),
-    JS_FN("toString", ByteArrayToString, 0, 0),
-    JS_FN("hash", ByteArrayHash, 0, 0),
-    JS_FS_END,
+const NativeSpec kByteArrayMethods[] = {
+    Method<ByteArrayConcat>("concat"),
+    Method<ByteArraySlice>("slice"),
+    Method<ByteArrayToString>("toString"),
+    Method<ByteArrayHash>("hash"),
 };
 
-const JSPropertySpec kByteArrayProperties[] = {
-    JS_PSGS("length", GetLength, SetLength, JSPROP_PERMANENT),
-    JS_PS_END,
+const PropertySpec kByteArrayProperties[] = {
+    Property<GetLength, SetLength>("length", JSPROP_PERMANENT),
 };
 
 }  // namespace
 
-JSObject* CreateByteArray(JSContext* cx, int length, const void* bytes) {
-  auto record = std::make_unique<ByteArrayRecord>();
-  if (!Resize(cx, record->bytes, std::max(length, 0))) return nullptr;
-  if (bytes) std::memcpy(record->bytes.data(), bytes, record->bytes.size());
-  JS::RootedObject target(cx);
-  target = CreateWrapped(cx, &kByteArrayClass, kByteArrayMethods, std::move(record));
-  if (!target || !JS_DefineProperties(cx, target, kByteArrayProperties)) return nullptr;
-  return NewIndexedObject(cx, target, kElements);
+ByteVector* WrappedKind<ByteVector>::Unwrap(JSContext*, const JS::Value& value) {
+  return value.isObject() ? BytesOf(GetIndexedTarget(&value.toObject())) : nullptr;
 }
 
-ByteVector* ArgByteArray(JSContext* cx, JS::HandleValue value) {
-  if (ByteVector* bytes = BytesOf(value)) return bytes;
+void WrappedKind<ByteVector>::ReportInvalid(JSContext* cx, JS::HandleValue value) {
   bool isArray = false;
   if (value.isObject()) {
-    JS::RootedObject object(cx);
-    object = &value.toObject();
+    JS::RootedObject object(cx, &value.toObject());
     if (!JS::IsArrayObject(cx, object, &isArray)) JS_ClearPendingException(cx);
   }
   ReportScriptError(cx, isArray ? "Invalid bytearray object" : "Invalid byte array object");
-  return nullptr;
 }
 
-bool ByteArrayArg(NativeCall& call, unsigned index, ByteVector*& bytes) {
-  return call.Arg(index, "ByteArray",
-                  [&](JS::HandleValue value) { bytes = ArgByteArray(call.cx, value); });
+JSObject* CreateByteArray(JSContext* cx, int length, const void* bytes) {
+  auto record = std::make_unique<ByteVector>();
+  if (!Resize(cx, *record, std::max(length, 0))) return nullptr;
+  if (bytes) {
+    const uint8_t* source = static_cast<const uint8_t*>(bytes);
+    std::copy(source, source + record->size(), record->begin());
+  }
+  JS::RootedObject target(cx, CreateWrapped(cx, std::move(record)));
+  return target ? NewIndexedObject(cx, target, kElements) : nullptr;
 }
 
-bool RegisterByteArrayClass(JSContext* cx, JS::HandleObject global) {
-  JS::RootedObject emptyArray(cx);
-  emptyArray = JS::NewArrayObject(cx, 0);
+bool RegisterByteArrayClass(ScriptRegistry& registry) {
+  JSContext* cx = registry.cx;
   JS::RootedObject prototype(cx);
-  prototype = JS_NewPlainObject(cx);
-  if (!emptyArray || !prototype || !JS_SetPrototype(cx, prototype, emptyArray)) return false;
-  JSFunction* constructor =
-      JS_DefineFunction(cx, global, "ByteArray", ByteArrayConstructor, 0, JSFUN_CONSTRUCTOR);
-  if (!constructor) return false;
-  JS::RootedObject constructorObject(cx);
-  constructorObject = JS_GetFunctionObject(constructor);
-  return JS_LinkConstructorAndPrototype(cx, constructorObject, prototype);
+  prototype = registry.WrappedClass<ByteVector>(Native(nullptr, ByteArrayConstructor, 0),
+                                                kByteArrayMethods, kByteArrayProperties);
+  JS::RootedObject emptyArray(cx, JS::NewArrayObject(cx, 0));
+  return prototype && emptyArray && JS_SetPrototype(cx, prototype, emptyArray);
 }

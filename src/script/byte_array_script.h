@@ -1,22 +1,28 @@
 #pragma once
 // ByteArray: a growable array of bytes with index access, made by the ByteArray constructor,
-// RawFile.read and the sockets.
+// RawFile.read and the sockets. Natives take one as a `const ByteVector&` (or `ByteVector&`)
+// parameter.
 #include <jsapi.h>
 
 #include <cstdint>
 #include <vector>
 
-class NativeCall;
+#include "script/wrapped_kind.h"
 
 using ByteVector = std::vector<uint8_t>;
+
+// A ByteArray is an indexed object (script/indexed_object.h) over a hidden target of this
+// class, which holds the bytes.
+template <>
+struct WrappedKind<ByteVector> {
+  static constexpr const char* kName = "ByteArray";
+  static constexpr JSClass kClass = WrappedClassOf<ByteVector>("ByteArray");
+  static ByteVector* Unwrap(JSContext* cx, const JS::Value& value);
+  // "Invalid byte array object" for non-objects and objects of another kind, "Invalid
+  // bytearray object" for arrays.
+  static void ReportInvalid(JSContext* cx, JS::HandleValue value);
+};
 
 // The one routine that makes ByteArray objects: `length` bytes (a negative length counts as
 // 0) copied from `bytes`, or zeros when `bytes` is null. Null when the object cannot be made.
 JSObject* CreateByteArray(JSContext* cx, int length, const void* bytes = nullptr);
-
-// The bytes of a ByteArray value. Reports "Invalid byte array object" for non-objects and
-// objects of another kind, "Invalid bytearray object" for arrays, and gives null.
-ByteVector* ArgByteArray(JSContext* cx, JS::HandleValue value);
-
-// Argument `index` of `call` as a ByteArray; false after the argument message.
-bool ByteArrayArg(NativeCall& call, unsigned index, ByteVector*& bytes);

@@ -6,6 +6,7 @@
 
 #include "platform/keys.h"
 #include "script/registrations.h"
+#include "script/script_registry.h"
 
 namespace {
 
@@ -98,7 +99,9 @@ bool DefineConstants(JSContext* cx, JS::HandleObject global,
 
 }  // namespace
 
-bool RegisterConstants(JSContext* cx, JS::HandleObject global) {
+bool RegisterConstants(ScriptRegistry& registry) {
+  JSContext* cx = registry.cx;
+  JS::HandleObject global = registry.global;
   if (!DefineConstants(cx, global, std::begin(kConstantsBeforeKeys),
                        std::end(kConstantsBeforeKeys))) {
     return false;

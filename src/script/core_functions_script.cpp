@@ -4,15 +4,15 @@
 #include <string>
 
 #include <js/GCAPI.h>
-#include <js/PropertyAndElement.h>
 
 #include "files/file.h"
-#include "script/binding.h"
+#include "script/binder.h"
 #include "script/engine_services.h"
 #include "script/md5.h"
 #include "script/registrations.h"
 #include "script/run_context.h"
 #include "script/script_engine.h"
+#include "script/script_registry.h"
 
 namespace {
 
@@ -52,10 +52,8 @@ bool GetText(IScriptLoader& scripts, const ScriptLoader& loader, const std::stri
 
 // Evaluates the named script in the global scope; its value becomes the result, and an
 // exception it throws travels on to the calling script, which may catch it.
-bool LoadScript(JSContext* cx, unsigned argc, JS::Value* vp, const ScriptLoader& loader) {
-  NativeCall call(cx, argc, vp, loader.name);
-  std::string name;
-  if (!call.Require(1) || !call.String(0, name)) return false;
+template <const ScriptLoader& loader>
+bool LoadScript(NativeCall& call, const std::string& name) {
   // System scripts live in one folder: no absolute names, "/common/" ones included.
   if (!IsValidPath(name) || (loader.system && name[0] == '/')) {
     return call.FailF("Invalid filename: '%s'", name.c_str());
@@ -78,25 +76,8 @@ bool LoadScript(JSContext* cx, unsigned argc, JS::Value* vp, const ScriptLoader&
   return call.Done();
 }
 
-bool EvaluateScript(JSContext* cx, unsigned argc, JS::Value* vp) {
-  return LoadScript(cx, argc, vp, kEvaluateScript);
-}
-
-bool EvaluateSystemScript(JSContext* cx, unsigned argc, JS::Value* vp) {
-  return LoadScript(cx, argc, vp, kEvaluateSystemScript);
-}
-
-bool RequireScript(JSContext* cx, unsigned argc, JS::Value* vp) {
-  return LoadScript(cx, argc, vp, kRequireScript);
-}
-
-bool RequireSystemScript(JSContext* cx, unsigned argc, JS::Value* vp) {
-  return LoadScript(cx, argc, vp, kRequireSystemScript);
-}
-
-bool GarbageCollect(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "GarbageCollect");
-  JS_GC(cx);
+bool GarbageCollect(NativeCall& call) {
+  JS_GC(call.cx);
   return call.Done();
 }
 
@@ -107,36 +88,29 @@ std::string HashWholeFile(IFile& file) {
   return Md5Hex(md5.Finish());
 }
 
-bool HashFromFile(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "HashFromFile");
-  std::string name;
-  if (!call.Require(1) || !call.String(0, name)) return false;
+bool HashFromFile(NativeCall& call, const std::string& name) {
   if (!IsValidPath(name)) return call.FailF("Invalid filename: '%s'", name.c_str());
   std::unique_ptr<IFile> file = call.run.files->OpenRawFile(name, false);
   if (!file) return call.FailF("HashFromFile could not open '%s'", name.c_str());
   return call.ReturnString(HashWholeFile(*file));
 }
 
-bool HashFromString(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "HashFromString");
-  std::string text;
-  if (!call.Require(1) || !call.String(0, text)) return false;
+bool HashFromString(NativeCall& call, const std::string& text) {
   return call.ReturnString(Md5HexOf(text.data(), text.size()));
 }
 
-const JSFunctionSpec kCoreFunctions[] = {
-    JS_FN("EvaluateScript", EvaluateScript, 1, 0),
-    JS_FN("EvaluateSystemScript", EvaluateSystemScript, 1, 0),
-    JS_FN("RequireScript", RequireScript, 1, 0),
-    JS_FN("RequireSystemScript", RequireSystemScript, 1, 0),
-    JS_FN("GarbageCollect", GarbageCollect, 0, 0),
-    JS_FN("HashFromFile", HashFromFile, 1, 0),
-    JS_FN("HashFromString", HashFromString, 1, 0),
-    JS_FS_END,
+const NativeSpec kCoreFunctions[] = {
+    Function<LoadScript<kEvaluateScript>>("EvaluateScript"),
+    Function<LoadScript<kEvaluateSystemScript>>("EvaluateSystemScript"),
+    Function<LoadScript<kRequireScript>>("RequireScript"),
+    Function<LoadScript<kRequireSystemScript>>("RequireSystemScript"),
+    Function<GarbageCollect>("GarbageCollect"),
+    Function<HashFromFile>("HashFromFile"),
+    Function<HashFromString>("HashFromString"),
 };
 
 }  // namespace
 
-bool RegisterCoreFunctions(JSContext* cx, JS::HandleObject global) {
-  return JS_DefineFunctions(cx, global, kCoreFunctions);
+bool RegisterCoreFunctions(ScriptRegistry& registry) {
+  return registry.Functions(kCoreFunctions);
 }

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "files/config_file.h"
-#include "script/binding.h"
+#include "script/binder.h"
 #include "script/engine_services.h"
 #include "script/registrations.h"
 #include "script/run_context.h"
+#include "script/script_registry.h"
 
 namespace {
 
@@ -31,132 +32,123 @@ struct FileRecord {
   CConfigFile* file;  // null once closed
 };
 
-const JSClass kFileClass = {
-    "File", kWrappedClassFlags, &kWrappedClassOps<FileRecord>, nullptr, nullptr, nullptr};
+// A value written to a settings file, or the default of a read: its type decides the form,
+// an integer (one that fits in 32 bits), a boolean, another number, or anything else as text.
+struct SettingValue {
+  enum class Type { kInteger, kBoolean, kNumber, kText };
+  Type type = Type::kText;
+  int integer = 0;
+  bool boolean = false;
+  double number = 0.0;
+  std::string text;
+};
 
-// Integers are stored and read as integers when they fit in 32 bits; larger ones are
-// floating-point numbers.
-bool IsStoredAsInteger(const JS::Value& value) {
-  return IsIntegerValue(value) && value.toNumber() >= INT32_MIN && value.toNumber() <= INT32_MAX;
-}
+}  // namespace
 
-// The settings file of `this`; reports when the object is no File, or a closed one (whose
-// settings file may be gone).
-CConfigFile* ThisFile(NativeCall& call) {
-  FileRecord* record = call.This<FileRecord>(&kFileClass);
-  if (!record) return nullptr;
-  if (!record->file) call.Fail("file is closed!");
-  return record->file;
-}
+// A closed File no longer holds its settings file, which may be gone.
+template <>
+struct WrappedKind<FileRecord> : HeapKind<FileRecord> {
+  static constexpr const char* kName = "File";
+  static constexpr JSClass kClass = WrappedClassOf<FileRecord>("File");
+  static bool IsLive(const FileRecord& record) { return record.file != nullptr; }
+  static constexpr const char* kClosedMessage = "file is closed!";
+  static constexpr LiveCheck kLiveCheck = LiveCheck::kWithThis;
+};
 
-// The settings file of `this` and the key of a write or a read, the first of two arguments.
-CConfigFile* ThisFileAndKey(NativeCall& call, std::string& key) {
-  CConfigFile* file = ThisFile(call);
-  if (!file || !call.Require(2) || !call.String(0, key)) return nullptr;
-  return file;
-}
+template <>
+struct ArgTraits<SettingValue> : ValueArg<SettingValue> {
+  static bool Convert(NativeCall& call, unsigned index, Holder& held) {
+    JS::HandleValue value = call.args[index];
+    SettingValue& setting = held.value;
+    if (IsIntegerValue(value) && value.toNumber() >= INT32_MIN && value.toNumber() <= INT32_MAX) {
+      setting.type = SettingValue::Type::kInteger;
+      setting.integer = ArgTraits<int>::From(call.cx, value);
+      return call.CheckArgument(index, ArgTraits<int>::kTypeWord);
+    }
+    if (value.isBoolean()) {
+      setting.type = SettingValue::Type::kBoolean;
+      setting.boolean = value.toBoolean();
+    } else if (value.isNumber()) {
+      setting.type = SettingValue::Type::kNumber;
+      setting.number = value.toNumber();
+    } else {
+      setting.type = SettingValue::Type::kText;
+      setting.text = ArgString(call.cx, value);
+      return call.CheckArgument(index, ArgTraits<std::string>::kTypeWord);
+    }
+    return true;
+  }
+};
 
-bool FileWrite(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsFileWrite");
-  std::string key;
-  CConfigFile* file = ThisFileAndKey(call, key);
-  if (!file) return false;
-  JS::HandleValue value = call.args[1];
-  if (IsStoredAsInteger(value)) {
-    int number = 0;
-    if (!call.Int(1, number)) return false;
-    file->WriteInt(kSection, key, number);
-  } else if (value.isBoolean()) {
-    file->WriteBool(kSection, key, value.toBoolean());
-  } else if (value.isNumber()) {
-    file->WriteDouble(kSection, key, value.toNumber());
-  } else {
-    std::string text;
-    if (!call.String(1, text)) return false;
-    file->WriteString(kSection, key, text);
+namespace {
+
+bool FileWrite(NativeCall& call, FileRecord& record, const std::string& key,
+               const SettingValue& value) {
+  CConfigFile& file = *record.file;
+  switch (value.type) {
+    case SettingValue::Type::kInteger: file.WriteInt(kSection, key, value.integer); break;
+    case SettingValue::Type::kBoolean: file.WriteBool(kSection, key, value.boolean); break;
+    case SettingValue::Type::kNumber: file.WriteDouble(kSection, key, value.number); break;
+    case SettingValue::Type::kText: file.WriteString(kSection, key, value.text); break;
   }
   return call.Done();
 }
 
 // The default's type decides how the value is read and what type comes back.
-bool FileRead(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsFileRead");
-  std::string key;
-  CConfigFile* file = ThisFileAndKey(call, key);
-  if (!file) return false;
-  JS::HandleValue fallback = call.args[1];
-  if (IsStoredAsInteger(fallback)) {
-    int number = 0;
-    if (!call.Int(1, number)) return false;
-    return call.ReturnInt(file->ReadInt(kSection, key, number));
+bool FileRead(NativeCall& call, FileRecord& record, const std::string& key,
+              const SettingValue& fallback) {
+  CConfigFile& file = *record.file;
+  switch (fallback.type) {
+    case SettingValue::Type::kInteger:
+      return call.ReturnInt(file.ReadInt(kSection, key, fallback.integer));
+    case SettingValue::Type::kBoolean:
+      return call.ReturnBool(file.ReadBool(kSection, key, fallback.boolean));
+    case SettingValue::Type::kNumber:
+      return call.ReturnNumber(file.ReadDouble(kSection, key, fallback.number));
+    case SettingValue::Type::kText: break;
   }
-  if (fallback.isBoolean()) {
-    return call.ReturnBool(file->ReadBool(kSection, key, fallback.toBoolean()));
-  }
-  if (fallback.isNumber()) {
-    return call.ReturnNumber(file->ReadDouble(kSection, key, fallback.toNumber()));
-  }
-  std::string text;
-  if (!call.String(1, text)) return false;
-  return call.ReturnString(file->ReadString(kSection, key, text));
+  return call.ReturnString(file.ReadString(kSection, key, fallback.text));
 }
 
-bool FileFlush(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsFileFlush");
-  CConfigFile* file = ThisFile(call);
-  if (!file) return false;
-  call.run.files->FlushFile(file);
+bool FileFlush(NativeCall& call, FileRecord& record) {
+  call.run.files->FlushFile(record.file);
   return call.Done();
 }
 
-bool FileClose(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsFileClose");
-  FileRecord* record = call.This<FileRecord>(&kFileClass);
-  if (!record) return false;
-  record->Close();
+bool FileClose(NativeCall& call, FileRecord& record) {
+  record.Close();
   return call.Done();
 }
 
-bool FileGetNumKeys(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsFileGetNumKeys");
-  CConfigFile* file = ThisFile(call);
-  return file && call.ReturnInt(file->GetNumKeys(-1));
+bool FileGetNumKeys(NativeCall& call, FileRecord& record) {
+  return call.ReturnInt(record.file->GetNumKeys(-1));
 }
 
-bool FileGetKey(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsFileGetKey");
-  CConfigFile* file = ThisFile(call);
-  int index = 0;
-  if (!file || !call.Require(1) || !call.Int(0, index)) return false;
+bool FileGetKey(NativeCall& call, FileRecord& record, int index) {
   if (index < 0) return call.FailF("Index must be greater than zero... %d", index);
-  return call.ReturnString(file->GetKey(-1, index));
+  return call.ReturnString(record.file->GetKey(-1, index));
 }
 
-const JSFunctionSpec kFileMethods[] = {
-    JS_FN("write", FileWrite, 2, 0),
-    JS_FN("read", FileRead, 2, 0),
-    JS_FN("flush", FileFlush, 0, 0),
-    JS_FN("close", FileClose, 0, 0),
-    JS_FN("getNumKeys", FileGetNumKeys, 0, 0),
-    JS_FN("getKey", FileGetKey, 1, 0),
-    JS_FS_END,
+const NativeSpec kFileMethods[] = {
+    Method<FileWrite>("write"),
+    Method<FileRead>("read"),
+    Method<FileFlush>("flush"),
+    Method<FileClose, LiveCheck::kNever>("close"),
+    Method<FileGetNumKeys>("getNumKeys"),
+    Method<FileGetKey>("getKey"),
 };
 
-bool FileConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "FileConstructor");
-  std::string name;
-  if (!call.Require(1) || !call.String(0, name)) return false;
+bool FileConstructor(NativeCall& call, const std::string& name) {
   if (!IsValidPath(name)) return call.FailF("Invalid filename: '%s'", name.c_str());
   IFileServices* files = call.run.files;
   CConfigFile* file = files->OpenFile(name);
   if (!file) return call.FailF("Could not open file '%s'", name.c_str());
-  JSObject* object = CreateWrapped(cx, &kFileClass, kFileMethods,
-                                   std::make_unique<FileRecord>(files, file));
+  JSObject* object = CreateWrapped(call.cx, std::make_unique<FileRecord>(files, file));
   return object && call.ReturnObject(object);
 }
 
 }  // namespace
 
-bool RegisterFileClass(JSContext* cx, JS::HandleObject global) {
-  return JS_DefineFunction(cx, global, "File", FileConstructor, 1, JSFUN_CONSTRUCTOR);
+bool RegisterFileClass(ScriptRegistry& registry) {
+  return registry.WrappedClass<FileRecord>(Constructor<FileConstructor>(), kFileMethods);
 }

@@ -13,6 +13,8 @@
 #include <jsfriendapi.h>
 
 #include "script/binding.h"
+#include "script/script_engine.h"
+#include "script/script_registry.h"
 #include "script/text_encoding.h"
 
 namespace {
@@ -261,14 +263,23 @@ const JSFunctionSpec kArrayTraps[] = {
     JS_FS_END,
 };
 
-}  // namespace
-
-JSObject* NewIndexedObject(JSContext* cx, JS::HandleObject target, const IndexedKind& kind) {
-  JS::RootedObject handler(cx);
-  handler = JS_NewObjectWithGivenProto(cx, &kHandlerClass, nullptr);
+// The proxy handler of `kind`, made once per run and shared by all its objects.
+JSObject* HandlerOf(JSContext* cx, const IndexedKind& kind) {
+  RegisteredKinds& kinds = CScriptEngine::FromContext(cx)->Kinds();
+  if (JSObject* handler = kinds.Shared(&kind)) return handler;
+  JS::RootedObject handler(cx, JS_NewObjectWithGivenProto(cx, &kHandlerClass, nullptr));
   if (!handler) return nullptr;
   JS::SetReservedSlot(handler, kKindSlot, JS::PrivateValue(const_cast<IndexedKind*>(&kind)));
   if (!JS_DefineFunctions(cx, handler, kind.count ? kArrayTraps : kValueTraps)) return nullptr;
+  kinds.KeepShared(cx, &kind, handler);
+  return handler;
+}
+
+}  // namespace
+
+JSObject* NewIndexedObject(JSContext* cx, JS::HandleObject target, const IndexedKind& kind) {
+  JS::RootedObject handler(cx, HandlerOf(cx, kind));
+  if (!handler) return nullptr;
   JS::RootedObject constructor(cx);
   if (!JS_GetClassObject(cx, JSProto_Proxy, &constructor)) return nullptr;
   JS::RootedValue constructorValue(cx);

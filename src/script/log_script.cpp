@@ -2,11 +2,12 @@
 #include <memory>
 #include <string>
 
-#include "script/binding.h"
+#include "script/binder.h"
 #include "script/engine_services.h"
 #include "script/log.h"
 #include "script/registrations.h"
 #include "script/run_context.h"
+#include "script/script_registry.h"
 
 namespace {
 
@@ -20,61 +21,51 @@ struct LogRecord {
   CLog* log;
 };
 
-const JSClass kLogClass = {
-    "Log", kWrappedClassFlags, &kWrappedClassOps<LogRecord>, nullptr, nullptr, nullptr};
+}  // namespace
 
-// A method whose one argument is a text: `apply` gets the text for the log of `this`.
-bool ApplyText(NativeCall& call, void (CLog::*apply)(const std::string&)) {
-  LogRecord* record = call.This<LogRecord>(&kLogClass);
-  std::string text;
-  if (!record || !call.Require(1) || !call.String(0, text)) return false;
-  (record->log->*apply)(text);
+template <>
+struct WrappedKind<LogRecord> : HeapKind<LogRecord> {
+  static constexpr const char* kName = "Log";
+  static constexpr JSClass kClass = WrappedClassOf<LogRecord>("Log");
+};
+
+namespace {
+
+bool LogWrite(NativeCall& call, LogRecord& record, const std::string& text) {
+  record.log->Write(text);
   return call.Done();
 }
 
-bool LogWrite(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsLogWrite");
-  return ApplyText(call, &CLog::Write);
+bool LogBeginBlock(NativeCall& call, LogRecord& record, const std::string& name) {
+  record.log->BeginBlock(name);
+  return call.Done();
 }
 
-bool LogBeginBlock(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsLogBeginBlock");
-  return ApplyText(call, &CLog::BeginBlock);
-}
-
-bool LogEndBlock(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsLogEndBlock");
-  LogRecord* record = call.This<LogRecord>(&kLogClass);
-  if (!record) return false;
-  record->log->EndBlock();
+bool LogEndBlock(NativeCall& call, LogRecord& record) {
+  record.log->EndBlock();
   return call.Done();
 }
 
 // write declares two arguments but needs one.
-const JSFunctionSpec kLogMethods[] = {
-    JS_FN("write", LogWrite, 2, 0),
-    JS_FN("beginBlock", LogBeginBlock, 1, 0),
-    JS_FN("endBlock", LogEndBlock, 0, 0),
-    JS_FS_END,
+const NativeSpec kLogMethods[] = {
+    Method<LogWrite>("write").Declared(2),
+    Method<LogBeginBlock>("beginBlock"),
+    Method<LogEndBlock>("endBlock"),
 };
 
-bool LogConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "LogConstructor");
-  std::string name;
-  if (!call.Require(1) || !call.String(0, name)) return false;
+bool LogConstructor(NativeCall& call, const std::string& name) {
   if (!IsValidPath(name)) {
     return call.FailF("Log constructor failed - invalid filename: '%s'", name.c_str());
   }
   ILogServices* logs = call.run.logs;
   CLog* log = logs->OpenLog(name);
   if (!log) return call.FailF("Log constructor failed - could not open file '%s'", name.c_str());
-  JSObject* object =
-      CreateWrapped(cx, &kLogClass, kLogMethods, std::make_unique<LogRecord>(logs, log));
+  JSObject* object = CreateWrapped(call.cx, std::make_unique<LogRecord>(logs, log));
   return object && call.ReturnObject(object);
 }
 
 }  // namespace
 
-bool RegisterLogClass(JSContext* cx, JS::HandleObject global) {
-  return JS_DefineFunction(cx, global, "Log", LogConstructor, 1, JSFUN_CONSTRUCTOR);
+bool RegisterLogClass(ScriptRegistry& registry) {
+  return registry.WrappedClass<LogRecord>(Constructor<LogConstructor>(), kLogMethods);
 }

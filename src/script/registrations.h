@@ -3,24 +3,24 @@
 // and the form every registration takes. The shell lists every registration of every layer in
 // the order the engine makes them (shell/script_registrations.cpp) and hands the list to
 // CScriptEngine; later registrations can see earlier ones.
-#include <jsapi.h>
+class ScriptRegistry;
 
 struct ScriptRegistration {
   const char* name;  // in the message when it fails: "Could not register the script %s"
-  bool (*run)(JSContext* cx, JS::HandleObject global);
+  bool (*run)(ScriptRegistry& registry);
 };
 
 // Constructible classes.
-bool RegisterByteArrayClass(JSContext* cx, JS::HandleObject global);
-bool RegisterLogClass(JSContext* cx, JS::HandleObject global);
-bool RegisterRawFileClass(JSContext* cx, JS::HandleObject global);
-bool RegisterFileClass(JSContext* cx, JS::HandleObject global);
+bool RegisterByteArrayClass(ScriptRegistry& registry);
+bool RegisterLogClass(ScriptRegistry& registry);
+bool RegisterRawFileClass(ScriptRegistry& registry);
+bool RegisterFileClass(ScriptRegistry& registry);
 
 // Static objects.
-bool RegisterVardelObject(JSContext* cx, JS::HandleObject global);
+bool RegisterVardelObject(ScriptRegistry& registry);
 
 // Global functions.
-bool RegisterCoreFunctions(JSContext* cx, JS::HandleObject global);
+bool RegisterCoreFunctions(ScriptRegistry& registry);
 
 // Global constants: read-only, permanent, not enumerable.
-bool RegisterConstants(JSContext* cx, JS::HandleObject global);
+bool RegisterConstants(ScriptRegistry& registry);

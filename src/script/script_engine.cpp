@@ -20,6 +20,7 @@
 #include "host/message_pump.h"
 #include "script/interrupt_timer.h"
 #include "script/script.h"
+#include "script/script_registry.h"
 #include "script/text_encoding.h"
 
 namespace {
@@ -138,8 +139,10 @@ bool CScriptEngine::Initialize(const std::vector<ScriptRegistration>& registrati
 }
 
 bool CScriptEngine::RegisterAll(const std::vector<ScriptRegistration>& registrations) {
+  kinds = std::make_unique<RegisteredKinds>();
+  ScriptRegistry registry(context, *global, *kinds);
   for (const ScriptRegistration& registration : registrations) {
-    if (registration.run(context, *global)) continue;
+    if (registration.run(registry)) continue;
     JS_ClearPendingException(context);
     printf("Could not register the script %s\n", registration.name);
     return false;
@@ -153,6 +156,7 @@ void CScriptEngine::Destroy() {
   if (!context) return;
   interruptTimer.reset();
   classPrototypes.clear();
+  kinds.reset();
   if (global && *global) JS::LeaveRealm(context, nullptr);
   global.reset();
   // With the roots gone, one full collection finalizes every wrapped object, so their

@@ -14,6 +14,7 @@
 class IFileSystem;
 class CScript;
 class InterruptTimer;
+class RegisteredKinds;
 struct RunContext;
 
 class CScriptEngine {
@@ -46,6 +47,8 @@ public:
   void SetLastError(const std::string& text) { lastError = text; }
 
   RunContext& GetRunContext() const { return run; }
+  // The wrapped kinds and internal names that the registrations made for this run.
+  RegisteredKinds& Kinds() const { return *kinds; }
   JSContext* GetContext() const { return context; }
   JSObject* GetGlobal() const;
 
@@ -93,6 +96,7 @@ private:
   std::unique_ptr<JS::PersistentRootedObject> global;
   std::unique_ptr<InterruptTimer> interruptTimer;
   std::unique_ptr<JobReporter> jobReporter;
+  std::unique_ptr<RegisteredKinds> kinds;
   int runDepth = 0;
   std::vector<std::pair<const JSClass*, std::unique_ptr<JS::PersistentRootedObject>>>
       classPrototypes;

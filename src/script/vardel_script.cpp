@@ -2,6 +2,7 @@
 // folder listings, the engine version and a millisecond clock.
 #include <time.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,12 @@
 #include <js/PropertyAndElement.h>
 
 #include "host/version.h"
-#include "script/binding.h"
+#include "script/binder.h"
 #include "script/engine_services.h"
 #include "script/registrations.h"
 #include "script/run_context.h"
 #include "script/script_engine.h"
+#include "script/script_registry.h"
 
 namespace {
 
@@ -61,43 +63,31 @@ JSObject* NewGameObject(JSContext* cx, const GameInfo& game) {
   return object;
 }
 
-bool VardelExit(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsVardelExit");
+bool VardelExit(NativeCall& call, std::optional<JS::HandleValue> message) {
   call.script->stopRequested = true;
   call.run.RequestStop();
-  if (!call.Has(0)) return call.StopQuietly();
-  return call.Fail(ArgString(cx, call.args[0]));
+  if (!message) return call.StopQuietly();
+  return call.Fail(ArgString(call.cx, *message));
 }
 
-bool VardelGetVersion(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsVardelGetVersion");
-  return call.ReturnNumber(kEngineVersionNumber);
-}
+bool VardelGetVersion(NativeCall& call) { return call.ReturnNumber(kEngineVersionNumber); }
 
-bool VardelGetVersionString(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsVardelGetVersionString");
-  return call.ReturnString(kEngineVersion);
-}
+bool VardelGetVersionString(NativeCall& call) { return call.ReturnString(kEngineVersion); }
 
-bool VardelRestart(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsVardelRestart");
+bool VardelRestart(NativeCall& call) {
   call.run.games->RestartGame();
   call.run.RequestStop();
   return call.StopQuietly();
 }
 
-bool VardelGetGameList(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsVardelGetGameList");
+bool VardelGetGameList(NativeCall& call) {
   std::vector<GameInfo> games;
   call.run.games->GetGameList(games);
-  JSObject* array = NewArrayOf(cx, games, NewGameObject);
+  JSObject* array = NewArrayOf(call.cx, games, NewGameObject);
   return array && call.ReturnObject(array);
 }
 
-bool VardelExecuteGame(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsVardelExecuteGame");
-  std::string folder;
-  if (!call.Require(1) || !call.String(0, folder)) return false;
+bool VardelExecuteGame(NativeCall& call, const std::string& folder) {
   call.run.games->ExecuteGame(folder);
   call.run.RequestStop();
   return call.StopQuietly();
@@ -105,10 +95,8 @@ bool VardelExecuteGame(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 using ListFunction = void (IFolderListings::*)(const std::string&, std::vector<std::string>&);
 
-// The names that `list` gives for the optional folder argument.
-bool ReturnFolderList(NativeCall& call, const char* defaultFolder, ListFunction list) {
-  std::string folder = defaultFolder;
-  if (call.Has(0) && !call.String(0, folder)) return false;
+// The names that `list` gives for `folder`.
+bool ReturnFolderList(NativeCall& call, const std::string& folder, ListFunction list) {
   if (!IsValidPath(folder)) return call.FailF("Invalid directory: '%s'", folder.c_str());
   std::vector<std::string> names;
   (call.run.folders->*list)(folder, names);
@@ -116,36 +104,30 @@ bool ReturnFolderList(NativeCall& call, const char* defaultFolder, ListFunction 
   return array && call.ReturnObject(array);
 }
 
-bool VardelGetFileList(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsVardelGetFileList");
-  return ReturnFolderList(call, "save", &IFolderListings::GetFileList);
+bool VardelGetFileList(NativeCall& call, std::optional<std::string> folder) {
+  return ReturnFolderList(call, folder.value_or("save"), &IFolderListings::GetFileList);
 }
 
-bool VardelGetDirectoryList(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsVardelGetDirectoryList");
-  return ReturnFolderList(call, "./", &IFolderListings::GetDirectoryList);
+bool VardelGetDirectoryList(NativeCall& call, std::optional<std::string> folder) {
+  return ReturnFolderList(call, folder.value_or("./"), &IFolderListings::GetDirectoryList);
 }
 
-bool VardelGetTime(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsVardelGetTime");
-  return call.ReturnNumber(MillisecondsSinceStart());
-}
+bool VardelGetTime(NativeCall& call) { return call.ReturnNumber(MillisecondsSinceStart()); }
 
-const JSFunctionSpec kVardelFunctions[] = {
-    JS_FN("exit", VardelExit, 0, 0),
-    JS_FN("getVersion", VardelGetVersion, 0, 0),
-    JS_FN("getVersionString", VardelGetVersionString, 0, 0),
-    JS_FN("restart", VardelRestart, 0, 0),
-    JS_FN("getGameList", VardelGetGameList, 0, 0),
-    JS_FN("executeGame", VardelExecuteGame, 1, 0),
-    JS_FN("getFileList", VardelGetFileList, 0, 0),
-    JS_FN("getDirectoryList", VardelGetDirectoryList, 0, 0),
-    JS_FN("getTime", VardelGetTime, 0, 0),
-    JS_FS_END,
+const NativeSpec kVardelFunctions[] = {
+    Function<VardelExit>("exit"),
+    Function<VardelGetVersion>("getVersion"),
+    Function<VardelGetVersionString>("getVersionString"),
+    Function<VardelRestart>("restart"),
+    Function<VardelGetGameList>("getGameList"),
+    Function<VardelExecuteGame>("executeGame"),
+    Function<VardelGetFileList>("getFileList"),
+    Function<VardelGetDirectoryList>("getDirectoryList"),
+    Function<VardelGetTime>("getTime"),
 };
 
 }  // namespace
 
-bool RegisterVardelObject(JSContext* cx, JS::HandleObject global) {
-  return DefineStaticObject(cx, global, "Vardel", kVardelFunctions) != nullptr;
+bool RegisterVardelObject(ScriptRegistry& registry) {
+  return registry.StaticObject("Vardel", kVardelFunctions) != nullptr;
 }

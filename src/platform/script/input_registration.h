@@ -1,5 +1,5 @@
 #pragma once
 // The registration of the Input object; the shell lists it with every other registration.
-#include <jsapi.h>
+class ScriptRegistry;
 
-bool RegisterInputObject(JSContext* cx, JS::HandleObject global);
+bool RegisterInputObject(ScriptRegistry& registry);

@@ -13,6 +13,7 @@
 #include "platform/script/input_registration.h"
 #include "platform/script/joystick_script.h"
 #include "script/binding.h"
+#include "script/script_registry.h"
 #include "script/indexed_object.h"
 
 namespace {
@@ -256,7 +257,9 @@ bool DefineMouse(JSContext* cx, JS::HandleObject input) {
 
 }  // namespace
 
-bool RegisterInputObject(JSContext* cx, JS::HandleObject global) {
+bool RegisterInputObject(ScriptRegistry& registry) {
+  JSContext* cx = registry.cx;
+  JS::HandleObject global = registry.global;
   JS::RootedObject input(cx);
   input = DefineStaticObject(cx, global, "Input", nullptr);
   return input && DefineStaticObject(cx, input, "events", kEventsFunctions, kEventsProperties) &&

@@ -117,6 +117,30 @@ TEST_F(ConversionTest, ArgumentsConvertOrReportTwice) {
   }
 }
 
+// The argument message shows the value as ArgString would, but is made without running
+// script: an object's own toString is never called.
+TEST_F(ConversionTest, ArgumentMessagesDescribeValuesWithoutScript) {
+  const struct {
+    const char* call;
+    const char* described;
+  } cases[] = {
+      {"ToInt({toString: function () { throw new Error('called'); }})", "[object Object]"},
+      {"ToInt([1, [2, 3], null, undefined, 'a', , true])", "1,2,3,,,a,,true"},
+      {"ToInt([{toString: function () { return 'x'; }}])", "[object Object]"},
+      {"(function () { var a = [1]; a.push(a, 2); return ToInt(a); })()", "1,,2"},
+      {"ToInt(function f() { return 1; })", "function f() { return 1; }"},
+      {"ToDouble(Symbol('s'))", ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.call);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Value(test.call), "<failed>");
+    testing::internal::GetCapturedStdout();
+    const std::string& error = script.GetLastError();
+    EXPECT_EQ(error.substr(error.find("...\n") + 4), "\"" + std::string(test.described) + "\"\n");
+  }
+}
+
 TEST_F(ConversionTest, IntegersReachScriptsExactly) {
   EXPECT_EQ(Value("ToInt(2000000000) === 2000000000"), "true");
   EXPECT_EQ(Value("ToInt(-2000000000) === -2000000000"), "true");

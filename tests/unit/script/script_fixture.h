@@ -1,9 +1,11 @@
 #pragma once
 // A script engine per test, with helpers that define test natives and read script values.
-// The run context offers a fake script loader and fake game services; a test may set more.
+// The run context offers fakes of the script loader, the game services, the settings and raw
+// files and the logs; a test may set more.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <js/PropertyAndElement.h>
 
@@ -14,8 +16,9 @@
 
 class ScriptTest : public ::testing::Test {
 protected:
-  ScriptTest() : run(MakeRun(scripts, games)), script(run, ScriptLayerRegistrations()),
-                 cx(script.GetContext()) {}
+  explicit ScriptTest(
+      const std::vector<ScriptRegistration>& registrations = ScriptLayerRegistrations())
+      : run(MakeRun(*this)), script(run, registrations), cx(script.GetContext()) {}
 
   void SetUp() override { ASSERT_NE(cx, nullptr) << "the script engine did not start"; }
 
@@ -37,15 +40,21 @@ protected:
     return ArgString(cx, value);
   }
 
-  static RunContext MakeRun(FakeScriptLoader& scripts, FakeGameServices& games) {
+  static RunContext MakeRun(ScriptTest& test) {
     RunContext run;
-    run.scripts = &scripts;
-    run.games = &games;
+    run.scripts = &test.scripts;
+    run.games = &test.games;
+    run.files = &test.files;
+    run.logs = &test.logs;
     return run;
   }
 
+  // The services outlive the script engine, whose objects release what they hold through
+  // them when it ends.
   FakeScriptLoader scripts;
   FakeGameServices games;
+  FakeFileServices files;
+  FakeLogServices logs;
   RunContext run;
   CScriptEngine script;
   JSContext* const cx;
