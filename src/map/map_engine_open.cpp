@@ -62,7 +62,7 @@ bool CMapEngine::OpenMap(const std::string& name) {
 bool CMapEngine::LoadMap(const std::string& name) {
   MapData loaded;
   const MapLoadResult result = files.LoadMap(name, loaded);
-  if (result == MapLoadResult::kNoSharedFolder) return Fail("Could not load map '" + name + "'");
+  if (result == MapLoadResult::kNotResolved) return Fail("Could not load map '" + name + "'");
   if (result != MapLoadResult::kLoaded || loaded.tileset.GetNumTiles() == 0 || !loaded.Validate()) {
     return Fail("Could not load map '" + WithoutPrefix(name) + "'");
   }

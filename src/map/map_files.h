@@ -9,8 +9,8 @@ class Tileset;
 
 enum class MapLoadResult {
   kLoaded,
-  kNotLoaded,       // the file is missing or its content was refused
-  kNoSharedFolder,  // a "/common/" name, and the shared folder cannot be entered
+  kNotLoaded,    // the file is missing or its content was refused
+  kNotResolved,  // the name leads to no file: a "/common/" one whose folder cannot be entered
 };
 
 class IMapFiles {

@@ -14,6 +14,9 @@
 #include "host/exits.h"
 #include "host/main_window.h"
 #include "host/version.h"
+#include "map/map_data.h"
+#include "map/map_devices.h"
+#include "map/map_engine.h"
 #include "script/log.h"
 #include "script/run_context.h"
 #include "script/script.h"
@@ -122,13 +125,18 @@ RunContext CGameEngine::MakeRunContext(FrameClock& frameClock) {
   run.folders = this;
   run.images = this;
   run.frameClock = &frameClock;
-  // FIXME: create the map engine of the run once it exists, and make its last error and its
-  // stop the run's extra error text and stop request.
+  // The map engine's last error follows every ReportFailure, and the run's stop ends it.
+  run.mapEngine = mapEngine.get();
+  run.extraErrorText = [this] { return mapEngine ? mapEngine->GetErrorText() : std::string(); };
+  run.stopRequest = [this] {
+    if (mapEngine) mapEngine->RequestStop();
+  };
   return run;
 }
 
 std::string CGameEngine::Run() {
   FrameClock frameClock;
+  mapEngine = std::make_unique<CMapEngine>(MapEngineServices{*this, *this, *this, SystemMapDevices()});
   RunContext run = MakeRunContext(frameClock);
   scriptEngine = std::make_unique<CScriptEngine>(run, EngineScriptRegistrations());
   restartRequested = false;
@@ -154,6 +162,7 @@ std::string CGameEngine::Run() {
   }
 
   DestroySystemObjects();
+  mapEngine.reset();
   scriptEngine.reset();
   evaluatedScripts.clear();
   evaluatedSystemScripts.clear();
@@ -283,6 +292,12 @@ std::unique_ptr<CSurface> CGameEngine::LoadSurface(const std::string& name) {
   auto surface = std::make_unique<CSurface>();
   if (!path.IsValid() || !surface->Load(path.Get(), *fileSystem)) return nullptr;
   return surface;
+}
+
+MapLoadResult CGameEngine::LoadMap(const std::string& name, MapData& map) {
+  ResourcePath path(name, "maps/");
+  if (!path.IsValid()) return MapLoadResult::kNotResolved;
+  return map.Load(path.Get(), *fileSystem) ? MapLoadResult::kLoaded : MapLoadResult::kNotLoaded;
 }
 
 void CGameEngine::GetDirectoryList(const std::string& folder,

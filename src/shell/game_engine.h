@@ -6,9 +6,12 @@
 
 #include "graphics/image_services.h"
 #include "graphics/video_image_owner.h"
+#include "map/map_files.h"
+#include "platform/sound_services.h"
 #include "script/engine_services.h"
 #include "shell/system_resources.h"
 
+class CMapEngine;
 class CScriptEngine;
 class FrameClock;
 struct RunContext;
@@ -19,7 +22,9 @@ class CGameEngine : public IScriptLoader,
                     public ILogServices,
                     public IFileServices,
                     public IFolderListings,
-                    public IImageServices {
+                    public IImageServices,
+                    public IMapFiles,
+                    public ISoundServices {
 public:
   CGameEngine(IFileSystem& fileSystem, const SystemResources& systemResources,
               const std::vector<GameInfo>& gameList, const std::string& systemScriptsDirectory,
@@ -63,6 +68,14 @@ public:
   void DestroyImage(VideoImage image) override;
   std::unique_ptr<CSurface> LoadSurface(const std::string& name) override;
 
+  MapLoadResult LoadMap(const std::string& name, MapData& map) override;
+  bool SaveMap(const std::string& path, const MapData& map) override;
+  bool SaveTileset(const std::string& path, const Tileset& tileset) override;
+
+  std::shared_ptr<IOutputStream> LoadSound(const std::string& name, bool streaming) override;
+  std::shared_ptr<IMidiStream> LoadMidi(const std::string& name) override;
+  bool ReadPlaylist(const std::string& name, Playlist& playlist) override;
+
   void GetDirectoryList(const std::string& folder, std::vector<std::string>& names) override;
   void GetFileList(const std::string& folder, std::vector<std::string>& names) override;
 
@@ -90,6 +103,7 @@ private:
   OwnedVideoImage systemUpArrow;
   OwnedVideoImage systemDownArrow;
   std::unique_ptr<CScriptEngine> scriptEngine;
+  std::unique_ptr<CMapEngine> mapEngine;  // goes before the script engine whose scripts it holds
   std::string nextGame;
   bool restartRequested = false;
   std::vector<OpenSettingsFile> openFiles;

@@ -73,7 +73,7 @@ void FakeScripts::Release(Script* script) {
 // ---- Maps ----
 
 MapLoadResult FakeMapFiles::LoadMap(const std::string& name, MapData& map) {
-  if (unreachableFolders.count(name)) return MapLoadResult::kNoSharedFolder;
+  if (unreachableFolders.count(name)) return MapLoadResult::kNotResolved;
   const auto found = maps.find(name);
   if (found == maps.end()) return MapLoadResult::kNotLoaded;
   map = found->second();

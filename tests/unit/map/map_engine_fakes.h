@@ -72,7 +72,7 @@ private:
 class FakeMapFiles final : public IMapFiles {
 public:
   std::map<std::string, std::function<MapData()>> maps;
-  std::set<std::string> unreachableFolders;  // names that give kNoSharedFolder
+  std::set<std::string> unreachableFolders;  // names that give kNotResolved
   std::map<std::string, std::string> saved;  // path -> what was written ("map" / "tileset")
   bool saveSucceeds = true;
 
