@@ -78,7 +78,8 @@ protected:
 
 const MessageCase kOutsideCases[] = {
     {"MapEngine('test.rmp');", "MapEngine called with less than 2 parameters"},
-    {"MapEngine('test.rmp', {});", "MapEngine - Argument 1, invalid integer...\n\"[object Object]\"",
+    {"MapEngine('test.rmp', {});",
+     "MapEngine - Argument 1, invalid integer...\n\"[object Object]\"",
      "Invalid integer (parameter is an object)"},
     {"MapEngine('test.rmp', 0);", "MapEngine() failed\nfps must be greater than zero!"},
     {"MapEngine('missing.rmp', 60);", "MapEngine() failed\nCould not load map 'missing.rmp'",
@@ -98,10 +99,12 @@ const MessageCase kOutsideCases[] = {
     {"SetMapEngineFrameRate();", "SetMapEngineFrameRate called with less than 1 parameters"},
     {"SetMapEngineFrameRate('x');", "SetMapEngineFrameRate - Argument 0, invalid integer...\n\"x\"",
      "Invalid integer."},
-    {"SetMapEngineFrameRate(30);", "SetMapEngineFrameRate() failed\nSetMapEngineFrameRate() called "
-                                   "while map engine was not running"},
-    {"GetMapEngineFrameRate();", "GetMapEngineFrameRate() failed\nGetMapEngineFrameRate() called "
-                                 "while map engine was not running"},
+    {"SetMapEngineFrameRate(30);",
+     "SetMapEngineFrameRate() failed\nSetMapEngineFrameRate() called "
+     "while map engine was not running"},
+    {"GetMapEngineFrameRate();",
+     "GetMapEngineFrameRate() failed\nGetMapEngineFrameRate() called "
+     "while map engine was not running"},
     {"SetColorMask(new Color(0, 0, 0));", "SetColorMask called with less than 2 parameters"},
     {"SetColorMask({}, 1);", "SetColorMask - Argument 0, invalid Color...\n\"[object Object]\"",
      "Invalid color object"},
@@ -196,7 +199,8 @@ TEST_F(MapMessageTest, TheFunctionsInsideTheMapEngine) {
       "Inside('seen.push(GetCurrentMap(), IsMapEngineRunning(), GetMapEngineFrameRate());'\n"
       "       + 'SetMapEngineFrameRate(25); seen.push(GetMapEngineFrameRate());'\n"
       "       + 'UpdateMapEngine(); RenderMap(); SetColorMask(new Color(1, 2, 3), 4);'\n"
-      "       + 'SetDelayScript(0, \"seen.push(\\'delayed\\')\"); SetUpdateScript(\"ExitMapEngine()\");');\n"
+      "       + 'SetDelayScript(0, \"seen.push(\\'delayed\\')\"); "
+      "SetUpdateScript(\"ExitMapEngine()\");');\n"
       "seen.push(IsMapEngineRunning(), exitRan);\n";
   testing::internal::CaptureStdout();
   const bool succeeded = run.script.Evaluate(kInside, kCaseFile);

@@ -57,7 +57,7 @@ class GameFolderMedia final : public IMapFiles, public ISoundServices {
 public:
   MapLoadResult LoadMap(const std::string& name, MapData& map) override {
     return map.Load("maps/" + name, HostFileSystem()) ? MapLoadResult::kLoaded
-                                                       : MapLoadResult::kNotLoaded;
+                                                      : MapLoadResult::kNotLoaded;
   }
   bool SaveMap(const std::string& path, const MapData& map) override {
     return map.Save(path, HostFileSystem());
