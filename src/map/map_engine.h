@@ -81,8 +81,8 @@ public:
   // The run's stop request (Vardel.exit, restart, executeGame): a running engine ends its loop
   // and runs no script any more, so that nothing overrides how the game chose to end.
   void RequestStop();
-  // True once RequestStop has ended the engine during this run of the loop. A native that ran
-  // the engine's scripts then ends its script without a report of its own.
+  // True once RequestStop has ended the engine's latest run, until the next one starts. A
+  // native that ran the engine's scripts then ends its script without a report of its own.
   bool IsStopRequested() const { return stopRequested; }
   bool IsRunning() const { return running; }
 

@@ -136,7 +136,8 @@ RunContext CGameEngine::MakeRunContext(FrameClock& frameClock) {
 
 std::string CGameEngine::Run() {
   FrameClock frameClock;
-  mapEngine = std::make_unique<CMapEngine>(MapEngineServices{*this, *this, *this, SystemMapDevices()});
+  mapEngine =
+      std::make_unique<CMapEngine>(MapEngineServices{*this, *this, *this, SystemMapDevices()});
   RunContext run = MakeRunContext(frameClock);
   scriptEngine = std::make_unique<CScriptEngine>(run, EngineScriptRegistrations());
   restartRequested = false;
