@@ -245,8 +245,58 @@ pixman_color_t PixmanColor(RGBA color) {
           uint16_t(color.alpha * 257)};
 }
 
+// A translucent fill through pixman: OVER with a solid colour, by pixman_image_fill_rectangles
+// or by compositing a solid-fill image, onto the screen's bytes taken in a given format.
+// pixman's fast paths cover some formats and not others; the channel order does not change
+// the work, so every one of them is an equivalent reference.
+class PixmanFill {
+public:
+  PixmanFill(const char* name, Buffer& screen, pixman_format_code_t format, RGBA color,
+             bool composite)
+      : name(name), composite(composite), color(PixmanColor(color)) {
+    image = pixman_image_create_bits(format, kScreenWidth, kScreenHeight,
+                                     reinterpret_cast<uint32_t*>(screen.pixels.data()),
+                                     kScreenWidth * 4);
+    solid = pixman_image_create_solid_fill(&this->color);
+  }
+  ~PixmanFill() {
+    pixman_image_unref(image);
+    pixman_image_unref(solid);
+  }
+  PixmanFill(const PixmanFill&) = delete;
+  PixmanFill& operator=(const PixmanFill&) = delete;
+
+  void Fill(SDL_Point at, int w, int h) const {
+    if (composite) {
+      pixman_image_composite32(PIXMAN_OP_OVER, solid, nullptr, image, 0, 0, 0, 0, at.x, at.y, w,
+                               h);
+    } else {
+      const pixman_rectangle16_t area{int16_t(at.x), int16_t(at.y), uint16_t(w), uint16_t(h)};
+      pixman_image_fill_rectangles(PIXMAN_OP_OVER, image, &color, 1, &area);
+    }
+  }
+
+  const char* name;
+
+private:
+  bool composite;
+  pixman_color_t color;
+  pixman_image_t* image = nullptr;
+  pixman_image_t* solid = nullptr;
+};
+
+// The fastest of pixman's translucent fills of w x h, timed against each other.
+const PixmanFill& FastestPixmanFill(const std::vector<const PixmanFill*>& fills, int w, int h) {
+  Places places(w, h);
+  std::vector<double> medians;
+  for (const PixmanFill* fill : fills) {
+    medians.push_back(Median(TimeRounds([&] { fill->Fill(places.Next(), w, h); })[0]));
+  }
+  return *fills[size_t(std::min_element(medians.begin(), medians.end()) - medians.begin())];
+}
+
 // DrawRectangle of w x h against SDL_FillRect and pixman_fill (opaque), or SDL's software
-// renderer and pixman's OVER fill (translucent).
+// renderer and the fastest of pixman's OVER fills (translucent).
 void BenchFill(const Driver& driver, Buffer& screen, SDL_Renderer* blender, int w, int h,
                RGBA color) {
   const bool opaque = color.alpha == 255;
@@ -254,9 +304,18 @@ void BenchFill(const Driver& driver, Buffer& screen, SDL_Renderer* blender, int 
       SDL_MapRGBA(screen.surface->format, color.red, color.green, color.blue, color.alpha);
   SDL_SetRenderDrawBlendMode(blender, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(blender, color.red, color.green, color.blue, color.alpha);
-  const pixman_color_t pixmanColor = PixmanColor(color);
   const uint32_t packed = uint32_t(color.red) | uint32_t(color.green) << 8 |
                           uint32_t(color.blue) << 16 | uint32_t(color.alpha) << 24;
+  const PixmanFill fills[] = {
+      {"fill_rectangles a8r8g8b8", screen, PIXMAN_a8r8g8b8, color, false},
+      {"fill_rectangles x8r8g8b8", screen, PIXMAN_x8r8g8b8, color, false},
+      {"fill_rectangles a8b8g8r8", screen, PIXMAN_a8b8g8r8, color, false},
+      {"composite solid a8r8g8b8", screen, PIXMAN_a8r8g8b8, color, true},
+      {"composite solid a8b8g8r8", screen, PIXMAN_a8b8g8r8, color, true},
+  };
+  std::vector<const PixmanFill*> candidates;
+  for (const PixmanFill& fill : fills) candidates.push_back(&fill);
+  const PixmanFill& translucentFill = opaque ? fills[0] : FastestPixmanFill(candidates, w, h);
   Buffer source(w, h, std::vector<RGBA>(size_t(w) * h, color));
   const Canvas canvas = screen.AsCanvas();
   Places ours(w, h), sdl(w, h), pixman(w, h), copy(w, h), raster(w, h);
@@ -282,8 +341,7 @@ void BenchFill(const Driver& driver, Buffer& screen, SDL_Renderer* blender, int 
           pixman_fill(reinterpret_cast<uint32_t*>(screen.pixels.data()), kScreenWidth, 32, at.x,
                       at.y, w, h, packed);
         } else {
-          const pixman_rectangle16_t area{int16_t(at.x), int16_t(at.y), uint16_t(w), uint16_t(h)};
-          pixman_image_fill_rectangles(PIXMAN_OP_OVER, screen.image, &pixmanColor, 1, &area);
+          translucentFill.Fill(at, w, h);
         }
       },
       [&] { CopyRows(screen, source, copy.Next()); },
@@ -291,6 +349,10 @@ void BenchFill(const Driver& driver, Buffer& screen, SDL_Renderer* blender, int 
         const SDL_Point at = raster.Next();
         DrawFilledRectangle(canvas, at.x, at.y, w, h, color, BLEND);
       });
+  if (!opaque) {
+    std::printf("translucent rectangle %s: pixman = OVER %s, the fastest of pixman's fills\n",
+                SizeText(w, h).c_str(), translucentFill.name);
+  }
   PrintRow(std::string(opaque ? "opaque" : "translucent") + " rectangle " + SizeText(w, h),
            double(w) * h, rounds, {"SDL", "pixman", "memcpy", "raster"},
            opaque ? Goal{"pixman", 0.8} : Goal{"pixman", 1.0});

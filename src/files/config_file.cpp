@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include "files/host_files.h"
@@ -122,6 +123,17 @@ void CConfigFile::ApplyLine(const std::string& line, std::string& currentSection
   if (equals != std::string::npos) {
     sections[currentSection][line.substr(start, equals - start)] = line.substr(equals + 1);
   }
+}
+
+bool CConfigFile::IsStorableKey(const std::string& key) {
+  if (!key.empty() && (std::strchr(kBlanks, key[0]) || key[0] == '[')) {
+    return false;
+  }
+  return key.find_first_of("=\n\r") == std::string::npos;
+}
+
+bool CConfigFile::IsStorableValue(const std::string& value) {
+  return value.find_first_of("\n\r") == std::string::npos;
 }
 
 std::string CConfigFile::ToText() const {

@@ -35,6 +35,12 @@ public:
   void WriteDouble(const std::string& section, const std::string& key, double value);
   void WriteBool(const std::string& section, const std::string& key, bool value);
 
+  // Whether a key or value read back from a saved file is the one written, and its line leaves
+  // every other key alone: neither may hold a line break, and a key may hold no "=" and must
+  // not begin with a blank or "[" (the reader would take those for another key or a section).
+  static bool IsStorableKey(const std::string& key);
+  static bool IsStorableValue(const std::string& value);
+
   // Only the section index -1 (all sections together) is meaningful.
   int GetNumKeys(int section) const;
   std::string GetKey(int section, int index) const;

@@ -1,15 +1,16 @@
 #pragma once
 // The ColorMatrix script object: twelve integers for Surface.applyColorFX and
-// applyColorFX4, with no properties and no methods.
+// applyColorFX4, with no properties and no methods. Natives take a matrix as a
+// const ColorMatrix& parameter (script/binder.h); anything else (arrays too) reports
+// "Invalid colormatrix object" and the argument message with the type word "ColorMatrix".
 #include <jsapi.h>
 
 #include "graphics/pixels/color_matrix.h"
+#include "script/wrapped_kind.h"
 
-class NativeCall;
-
-// The matrix of a ColorMatrix object; anything else (arrays too) reports "Invalid
-// colormatrix object" and gives the zero matrix.
-ColorMatrix ArgColorMatrix(JSContext* cx, JS::HandleValue value);
-// Argument `index` of a native as a matrix; false after the argument message (type word
-// "ColorMatrix").
-bool ColorMatrixArg(NativeCall& call, unsigned index, ColorMatrix& matrix);
+template <>
+struct WrappedKind<ColorMatrix> : HeapKind<ColorMatrix> {
+  static constexpr const char* kName = "ColorMatrix";
+  static constexpr JSClass kClass = WrappedClassOf<ColorMatrix>("ColorMatrix");
+  static void ReportInvalid(JSContext* cx, JS::HandleValue value);
+};

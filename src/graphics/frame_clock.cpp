@@ -64,14 +64,11 @@ void FrameClock::EndFrame(const std::function<void()>& present) {
     ++skipped;
   }
   render = timer.NowMilliseconds() * rate < deadline;
-  if (render) WaitForDeadline();
+  if (render) WaitForFrameTime(timer, deadline, rate);
   deadline += kFrameUnits;
 }
 
-// Waits until the first millisecond whose count times the rate reaches the deadline: one
-// sleep to shortly before it, then one to the millisecond itself. Two wake-ups per frame,
-// and the wait ends within the host's timer precision of the frame's time.
-void FrameClock::WaitForDeadline() {
+void WaitForFrameTime(FrameTimer& timer, long long deadline, int rate) {
   const long long due = (deadline + rate - 1) / rate;
   if (timer.NowMilliseconds() < due - kSleepMarginMilliseconds) {
     timer.SleepUntil(due - kSleepMarginMilliseconds);

@@ -17,6 +17,11 @@ public:
 // The host's monotonic clock, counted from the process's start, and its sleep.
 FrameTimer& SystemFrameTimer();
 
+// Waits until the first millisecond whose count times `rate` (above 0) reaches `deadline`
+// (milliseconds x rate): one sleep to shortly before it, then one to the millisecond itself.
+// Two wake-ups per frame, and the wait ends within the host's timer precision of the time.
+void WaitForFrameTime(FrameTimer& timer, long long deadline, int rate);
+
 class FrameClock {
 public:
   explicit FrameClock(FrameTimer& timer = SystemFrameTimer()) : timer(timer) {}
@@ -34,8 +39,6 @@ public:
   void EndFrame(const std::function<void()>& present);
 
 private:
-  void WaitForDeadline();
-
   FrameTimer& timer;
   bool render = true;
   int rate = 0;

@@ -1,22 +1,17 @@
-// The Image object: the constructor's forms, createSurface, clone, the read-only size and
-// the unwrappers.
+// The Image object: the constructor's forms, createSurface, clone and the read-only size.
 #include "graphics/image_script.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 
-#include <js/PropertyAndElement.h>
-#include <js/PropertySpec.h>
-
 #include "graphics/graphics_registrations.h"
 #include "graphics/image_services.h"
-#include "graphics/surface.h"
 #include "graphics/surface_script.h"
 #include "graphics/video.h"
-#include "script/binding.h"
-#include "script/script_registry.h"
+#include "script/binder.h"
 #include "script/run_context.h"
+#include "script/script_registry.h"
 
 namespace {
 
@@ -43,23 +38,25 @@ struct ImageRecord {
   ImageRecord& operator=(const ImageRecord&) = delete;
 };
 
-const JSClass kImageClass = {"Image", kWrappedClassFlags, &kWrappedClassOps<ImageRecord>};
+}  // namespace
 
+template <>
+struct WrappedKind<ImageRecord> : HeapKind<ImageRecord> {
+  static constexpr const char* kName = "Image";
+  static constexpr JSClass kClass = WrappedClassOf<ImageRecord>("Image");
+};
+
+namespace {
+
+// Without a setter, assignments leave the size as it is.
 template <int ImageRecord::*size>
-bool GetSize(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (const ImageRecord* record = GetWrapped<ImageRecord>(args.thisv(), &kImageClass)) {
-    args.rval().setInt32(record->*size);
-  }
-  return !IsStopRequested(cx);
+int GetSize(NativeCall&, const ImageRecord& record) {
+  return record.*size;
 }
 
-// A getter without a setter: assignments leave the size as it is.
-constexpr unsigned kSizeAttributes = JSPROP_ENUMERATE | JSPROP_PERMANENT;
-const JSPropertySpec kImageProperties[] = {
-    JS_PSG("width", GetSize<&ImageRecord::width>, kSizeAttributes),
-    JS_PSG("height", GetSize<&ImageRecord::height>, kSizeAttributes),
-    JS_PS_END,
+const PropertySpec kImageProperties[] = {
+    Property<GetSize<&ImageRecord::width>>("width"),
+    Property<GetSize<&ImageRecord::height>>("height"),
 };
 
 // ---- Constructor --------------------------------------------------------------------------
@@ -75,8 +72,7 @@ bool ConstructSystemImage(NativeCall& call) {
     case kSystemArrow: image = images->GetSystemArrow(); break;
     case kSystemUpArrow: image = images->GetSystemUpArrow(); break;
     case kSystemDownArrow: image = images->GetSystemDownArrow(); break;
-    default:
-      return call.FailF("Image constructor failed - unknown identifier: %d", identifier);
+    default: return call.FailF("Image constructor failed - unknown identifier: %d", identifier);
   }
   JSObject* object = CreateImageObject(call.cx, image, false);
   return object && call.ReturnObject(object);
@@ -98,7 +94,7 @@ bool ConstructLoadedImage(NativeCall& call) {
 }
 
 bool ImageConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "ImageConstructor");
+  NativeCall call(cx, argc, vp);
   if (!call.Require(1)) return false;
   if (call.Count() == 1 && IsIntegerValue(call.args[0])) return ConstructSystemImage(call);
   if (call.Count() == 1 && call.args[0].isString()) return ConstructLoadedImage(call);
@@ -108,64 +104,36 @@ bool ImageConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
 // ---- Methods ------------------------------------------------------------------------------
 
 // createSurface(): a new Surface with a copy of the image's pixels.
-bool ImageCreateSurface(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsImageCreateSurface");
-  ImageRecord* record = call.This<ImageRecord>(&kImageClass);
-  if (!record) return false;
+bool ImageCreateSurface(NativeCall& call, const ImageRecord& record) {
   auto surface = std::make_unique<CSurface>();
-  const RGBA* pixels = record->image ? Video().LockImage(record->image) : nullptr;
-  const bool copied = pixels && surface->Create(record->width, record->height, pixels);
-  if (pixels) Video().UnlockImage(record->image, 0);
-  JSObject* object = copied ? CreateSurfaceObject(cx, std::move(surface)) : nullptr;
+  const RGBA* pixels = record.image ? Video().LockImage(record.image) : nullptr;
+  const bool copied = pixels && surface->Create(record.width, record.height, pixels);
+  if (pixels) Video().UnlockImage(record.image, 0);
+  JSObject* object = copied ? CreateSurfaceObject(call.cx, std::move(surface)) : nullptr;
   if (!object) return call.Fail("createSurface() failed!!");
   return call.ReturnObject(object);
 }
 
 // clone(): images are not copied; the result is null.
-bool ImageClone(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsImageClone");
-  if (!call.This<ImageRecord>(&kImageClass)) return false;
-  return call.ReturnObject(nullptr);
-}
+bool ImageClone(NativeCall& call, const ImageRecord&) { return call.ReturnObject(nullptr); }
 
-const JSFunctionSpec kImageMethods[] = {
-    JS_FN("createSurface", ImageCreateSurface, 0, 0),
-    JS_FN("clone", ImageClone, 0, 0),
-    JS_FS_END,
+const NativeSpec kImageMethods[] = {
+    Method<ImageCreateSurface>("createSurface"),
+    Method<ImageClone>("clone"),
 };
 
 }  // namespace
 
 JSObject* CreateImageObject(JSContext* cx, VideoImage image, bool owned) {
-  JS::RootedObject object(cx, CreateWrapped(cx, &kImageClass, kImageMethods,
-                                            std::make_unique<ImageRecord>(image, owned)));
-  return (object && JS_DefineProperties(cx, object, kImageProperties)) ? object.get() : nullptr;
+  return CreateWrapped(cx, std::make_unique<ImageRecord>(image, owned));
 }
 
 VideoImage GetImageOf(const JS::Value& value) {
-  const ImageRecord* record = GetWrapped<ImageRecord>(value, &kImageClass);
+  const ImageRecord* record = WrappedKind<ImageRecord>::Unwrap(nullptr, value);
   return record ? record->image : nullptr;
 }
 
-bool IsImageObject(const JS::Value& value) {
-  return GetWrapped<ImageRecord>(value, &kImageClass) != nullptr;
-}
-
-VideoImage ArgImage(JSContext* cx, JS::HandleValue value) {
-  if (!IsImageObject(value)) {
-    ReportScriptError(cx, "Invalid image object");
-    return nullptr;
-  }
-  return GetImageOf(value);
-}
-
-bool ImageArg(NativeCall& call, unsigned index, VideoImage& image) {
-  return call.Arg(index, "Image", [&](JS::HandleValue value) { image = ArgImage(call.cx, value); });
-}
-
 bool RegisterImageClass(ScriptRegistry& registry) {
-  JSContext* cx = registry.cx;
-  JS::HandleObject global = registry.global;
-  return JS_InitClass(cx, global, nullptr, &kImageClass, ImageConstructor, 1, nullptr, nullptr,
-                      nullptr, nullptr) != nullptr;
+  return registry.WrappedClass<ImageRecord>(Native(nullptr, ImageConstructor, 1), kImageMethods,
+                                            kImageProperties) != nullptr;
 }

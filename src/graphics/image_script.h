@@ -5,17 +5,9 @@
 
 #include "graphics/video_image.h"
 
-class NativeCall;
-
 // A new Image object for `image`. An owned image is destroyed with the object, and also
 // when the object cannot be made; null then.
 JSObject* CreateImageObject(JSContext* cx, VideoImage image, bool owned);
 
-// The image of an Image object, else null; reports nothing.
+// The image of an Image object, else null; reports nothing and runs no script.
 VideoImage GetImageOf(const JS::Value& value);
-bool IsImageObject(const JS::Value& value);
-// The image of an Image object; anything else reports "Invalid image object" and gives null.
-VideoImage ArgImage(JSContext* cx, JS::HandleValue value);
-// Argument `index` of a native as an image; false after the argument message (type word
-// "Image").
-bool ImageArg(NativeCall& call, unsigned index, VideoImage& image);

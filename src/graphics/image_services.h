@@ -20,6 +20,7 @@ public:
   virtual void DestroyImage(VideoImage image) = 0;
   virtual std::unique_ptr<CSurface> LoadSurface(const std::string& name) = 0;
   // Writes `surface` to an image file of the game's images folder (PNG or JPEG by the name's
-  // extension); false when the name leads out of the game or the file cannot be written.
+  // extension), making the images folder in the game's working folder when it is missing;
+  // false when the name leads out of the game or the file cannot be written.
   virtual bool SaveSurface(const CSurface& surface, const std::string& name) = 0;
 };

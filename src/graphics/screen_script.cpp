@@ -1,57 +1,52 @@
 // The Screen object: its size, the run's frame clock behind frameRate and flip, the clipping
 // rectangle, and the function table.
-#include <js/PropertyAndElement.h>
-#include <js/PropertySpec.h>
-
 #include "graphics/frame_clock.h"
 #include "graphics/frame_presenter.h"
 #include "graphics/graphics_registrations.h"
+#include "graphics/primitives_script.h"
 #include "graphics/screen_script.h"
 #include "graphics/video.h"
 #include "host/main_window.h"
-#include "script/binding.h"
-#include "script/script_registry.h"
+#include "script/binder.h"
 #include "script/run_context.h"
+#include "script/script_registry.h"
 
 namespace {
-
-FrameClock& RunFrameClock(JSContext* cx) { return *GetRunContext(cx).frameClock; }
 
 // ---- width, height, frameRate -------------------------------------------------------------
 
 template <int (*read)()>
-bool GetScreenSize(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgsFromVp(argc, vp).rval().setInt32(read());
-  return true;
+int GetScreenSize(NativeCall&) {
+  return read();
 }
 
-// The size follows the video mode; assignments are ignored.
-bool IgnoreAssignment(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgsFromVp(argc, vp).rval().setUndefined();
-  return true;
-}
+// An assigned value that is not looked at.
+struct Unread {};
 
-bool GetFrameRate(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgsFromVp(argc, vp).rval().setInt32(RunFrameClock(cx).GetRate());
-  return true;
-}
+}  // namespace
+
+template <>
+struct ArgTraits<Unread> {
+  static Unread From(JSContext*, JS::HandleValue) { return Unread{}; }
+};
+
+namespace {
+
+// The size follows the video mode; assignments are ignored, whatever they assign.
+bool IgnoreAssignment(NativeCall&, Unread) { return true; }
+
+int GetFrameRate(NativeCall& call) { return call.run.frameClock->GetRate(); }
 
 // Writing starts the frame clock afresh; a rate below 1 removes the limit.
-bool SetFrameRate(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  args.rval().setUndefined();
-  const int rate = ArgInt(cx, args.get(0));
-  if (IsStopRequested(cx)) return false;
-  RunFrameClock(cx).SetRate(rate);
+bool SetFrameRate(NativeCall& call, int rate) {
+  call.run.frameClock->SetRate(rate);
   return true;
 }
 
-constexpr unsigned kPropertyAttributes = JSPROP_ENUMERATE | JSPROP_PERMANENT;
-const JSPropertySpec kScreenProperties[] = {
-    JS_PSGS("width", GetScreenSize<GetScreenWidth>, IgnoreAssignment, kPropertyAttributes),
-    JS_PSGS("height", GetScreenSize<GetScreenHeight>, IgnoreAssignment, kPropertyAttributes),
-    JS_PSGS("frameRate", GetFrameRate, SetFrameRate, kPropertyAttributes),
-    JS_PS_END,
+const PropertySpec kScreenProperties[] = {
+    Property<GetScreenSize<GetScreenWidth>, IgnoreAssignment>("width"),
+    Property<GetScreenSize<GetScreenHeight>, IgnoreAssignment>("height"),
+    Property<GetFrameRate, SetFrameRate>("frameRate"),
 };
 
 // ---- clipRect -----------------------------------------------------------------------------
@@ -64,38 +59,31 @@ struct ClipRectangle {
 
 ClipRectangle ReadClipRectangle() {
   ClipRectangle clip;
-  Video().GetClippingRectangle(&clip.fields[kClipX], &clip.fields[kClipY],
-                               &clip.fields[kClipWidth], &clip.fields[kClipHeight]);
+  Video().GetClippingRectangle(&clip.fields[kClipX], &clip.fields[kClipY], &clip.fields[kClipWidth],
+                               &clip.fields[kClipHeight]);
   return clip;
 }
 
 template <ClipField field>
-bool GetClipField(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgsFromVp(argc, vp).rval().setInt32(ReadClipRectangle().fields[field]);
-  return true;
+int GetClipField(NativeCall&) {
+  return ReadClipRectangle().fields[field];
 }
 
 // Replaces one field of the driver's rectangle and sets all four again.
 template <ClipField field>
-bool SetClipField(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  args.rval().setUndefined();
-  const int value = ArgInt(cx, args.get(0));
-  if (IsStopRequested(cx)) return false;
+bool SetClipField(NativeCall&, int value) {
   ClipRectangle clip = ReadClipRectangle();
   clip.fields[field] = value;
-  Video().SetClippingRectangle(clip.fields[kClipX], clip.fields[kClipY],
-                               clip.fields[kClipWidth], clip.fields[kClipHeight]);
+  Video().SetClippingRectangle(clip.fields[kClipX], clip.fields[kClipY], clip.fields[kClipWidth],
+                               clip.fields[kClipHeight]);
   return true;
 }
 
-const JSPropertySpec kClipRectProperties[] = {
-    JS_PSGS("x", GetClipField<kClipX>, SetClipField<kClipX>, kPropertyAttributes),
-    JS_PSGS("y", GetClipField<kClipY>, SetClipField<kClipY>, kPropertyAttributes),
-    JS_PSGS("width", GetClipField<kClipWidth>, SetClipField<kClipWidth>, kPropertyAttributes),
-    JS_PSGS("height", GetClipField<kClipHeight>, SetClipField<kClipHeight>,
-            kPropertyAttributes),
-    JS_PS_END,
+const PropertySpec kClipRectProperties[] = {
+    Property<GetClipField<kClipX>, SetClipField<kClipX>>("x"),
+    Property<GetClipField<kClipY>, SetClipField<kClipY>>("y"),
+    Property<GetClipField<kClipWidth>, SetClipField<kClipWidth>>("width"),
+    Property<GetClipField<kClipHeight>, SetClipField<kClipHeight>>("height"),
 };
 
 // ---- flip ---------------------------------------------------------------------------------
@@ -108,49 +96,47 @@ void PresentAndClear() {
 
 // Ends the frame on the run's frame clock: presented unless it is skipped, then waiting for
 // the next frame's time when it came early.
-bool ScreenFlip(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsScreenFlip");
+bool ScreenFlip(NativeCall& call) {
   call.run.frameClock->EndFrame(PresentAndClear);
   return call.Done();
 }
 
 // ---- The function table -------------------------------------------------------------------
 
+// Every drawing function does nothing and succeeds while the frame clock skips a frame.
 // FIXME: text, zoomedText, textBox and window, once fonts and window styles exist.
-const JSFunctionSpec kScreenFunctions[] = {
-    JS_FN("flip", ScreenFlip, 0, 0),
-    JS_FN("blit", ScreenBlit, 3, 0),
-    JS_FN("rotateBlit", ScreenRotateBlit, 4, 0),
-    JS_FN("zoomBlit", ScreenZoomBlit, 4, 0),
-    JS_FN("transformBlit", ScreenTransformBlit, 9, 0),
-    JS_FN("grabSurface", ScreenGrabSurface, 4, 0),
-    JS_FN("grabImage", ScreenGrabImage, 4, 0),
-    JS_FN("point", ScreenPoint, 3, 0),
-    JS_FN("pointSeries", ScreenPointSeries, 2, 0),
-    JS_FN("line", ScreenLine, 5, 0),
-    JS_FN("gradientLine", ScreenGradientLine, 6, 0),
-    JS_FN("lineSeries", ScreenLineSeries, 2, 0),
-    JS_FN("bezierCurve", ScreenBezierCurve, 8, 0),
-    JS_FN("filledTriangle", ScreenFilledTriangle, 7, 0),
-    JS_FN("gradientTriangle", ScreenGradientTriangle, 9, 0),
-    JS_FN("polygon", ScreenPolygon, 2, 0),
-    JS_FN("outlinedRectangle", ScreenOutlinedRectangle, 5, 0),
-    JS_FN("filledRectangle", ScreenFilledRectangle, 5, 0),
-    JS_FN("gradientRectangle", ScreenGradientRectangle, 8, 0),
-    JS_FN("outlinedEllipse", ScreenOutlinedEllipse, 5, 0),
-    JS_FN("filledEllipse", ScreenFilledEllipse, 5, 0),
-    JS_FN("outlinedCircle", ScreenOutlinedCircle, 4, 0),
-    JS_FN("filledCircle", ScreenFilledCircle, 4, 0),
-    JS_FN("gradientCircle", ScreenGradientCircle, 5, 0),
-    JS_FS_END,
+const NativeSpec kScreenFunctions[] = {
+    Function<ScreenFlip>("flip"),
+    ScreenDrawing<ScreenBlit>("blit"),
+    ScreenDrawing<ScreenRotateBlit>("rotateBlit"),
+    ScreenDrawing<ScreenZoomBlit>("zoomBlit"),
+    ScreenDrawing<ScreenTransformBlit>("transformBlit"),
+    Function<ScreenGrabSurface>("grabSurface"),
+    Function<ScreenGrabImage>("grabImage"),
+    ScreenPrimitive<PointPrimitive>("point"),
+    ScreenPrimitive<PointSeriesPrimitive>("pointSeries"),
+    ScreenPrimitive<LinePrimitive>("line"),
+    ScreenPrimitive<GradientLinePrimitive>("gradientLine"),
+    ScreenPrimitive<LineSeriesPrimitive>("lineSeries"),
+    ScreenPrimitive<BezierCurvePrimitive>("bezierCurve"),
+    ScreenPrimitive<FilledTrianglePrimitive>("filledTriangle"),
+    ScreenPrimitive<GradientTrianglePrimitive>("gradientTriangle"),
+    ScreenPrimitive<PolygonPrimitive>("polygon"),
+    ScreenPrimitive<OutlinedRectanglePrimitive>("outlinedRectangle"),
+    ScreenPrimitive<FilledRectanglePrimitive>("filledRectangle"),
+    ScreenPrimitive<GradientRectanglePrimitive>("gradientRectangle"),
+    ScreenPrimitive<OutlinedEllipsePrimitive>("outlinedEllipse"),
+    ScreenPrimitive<FilledEllipsePrimitive>("filledEllipse"),
+    ScreenPrimitive<OutlinedCirclePrimitive>("outlinedCircle"),
+    ScreenPrimitive<FilledCirclePrimitive>("filledCircle"),
+    ScreenPrimitive<GradientCirclePrimitive>("gradientCircle"),
 };
 
 }  // namespace
 
 bool RegisterScreenObject(ScriptRegistry& registry) {
-  JSContext* cx = registry.cx;
-  JS::HandleObject global = registry.global;
-  JS::RootedObject screen(
-      cx, DefineStaticObject(cx, global, "Screen", kScreenFunctions, kScreenProperties));
-  return screen && DefineStaticObject(cx, screen, "clipRect", nullptr, kClipRectProperties);
+  JS::RootedObject screen(registry.cx,
+                          registry.StaticObject("Screen", kScreenFunctions, kScreenProperties));
+  return screen && registry.StaticObject(screen, "clipRect", "ScreenClipRect", {},
+                                         kClipRectProperties) != nullptr;
 }

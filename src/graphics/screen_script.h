@@ -1,38 +1,63 @@
 #pragma once
-// The natives of the Screen object, spread over screen_*_script.cpp by concern and listed in
-// the function table of screen_script.cpp. Internal to the Screen binding.
+// The blits and grabs of the Screen object, in screen_blit_script.cpp and listed in the
+// function table of screen_script.cpp. Internal to the Screen binding.
 #include <jsapi.h>
 
-// Every drawing function does nothing and succeeds while the run's frame clock skips a frame
-// (FrameClock::IsDrawing is false).
+#include <optional>
 
-#define VARDEL_SCREEN_NATIVE(name) bool name(JSContext* cx, unsigned argc, JS::Value* vp);
+#include "graphics/image_script.h"
+#include "graphics/surface_script.h"
+#include "graphics/video_image.h"
+#include "script/arg_traits.h"
+#include "script/binding.h"
 
-// screen_blit_script.cpp
-VARDEL_SCREEN_NATIVE(ScreenBlit)
-VARDEL_SCREEN_NATIVE(ScreenRotateBlit)
-VARDEL_SCREEN_NATIVE(ScreenZoomBlit)
-VARDEL_SCREEN_NATIVE(ScreenTransformBlit)
-VARDEL_SCREEN_NATIVE(ScreenGrabSurface)
-VARDEL_SCREEN_NATIVE(ScreenGrabImage)
+// What a blit draws: a driver image or the pixels of a surface.
+struct BlitSource {
+  VideoImage image = nullptr;
+  const CSurface* surface = nullptr;
 
-// screen_primitives_script.cpp
-VARDEL_SCREEN_NATIVE(ScreenPoint)
-VARDEL_SCREEN_NATIVE(ScreenPointSeries)
-VARDEL_SCREEN_NATIVE(ScreenLine)
-VARDEL_SCREEN_NATIVE(ScreenGradientLine)
-VARDEL_SCREEN_NATIVE(ScreenLineSeries)
-VARDEL_SCREEN_NATIVE(ScreenBezierCurve)
-VARDEL_SCREEN_NATIVE(ScreenOutlinedRectangle)
-VARDEL_SCREEN_NATIVE(ScreenFilledRectangle)
-VARDEL_SCREEN_NATIVE(ScreenGradientRectangle)
-VARDEL_SCREEN_NATIVE(ScreenFilledTriangle)
-VARDEL_SCREEN_NATIVE(ScreenGradientTriangle)
-VARDEL_SCREEN_NATIVE(ScreenPolygon)
-VARDEL_SCREEN_NATIVE(ScreenOutlinedEllipse)
-VARDEL_SCREEN_NATIVE(ScreenFilledEllipse)
-VARDEL_SCREEN_NATIVE(ScreenOutlinedCircle)
-VARDEL_SCREEN_NATIVE(ScreenFilledCircle)
-VARDEL_SCREEN_NATIVE(ScreenGradientCircle)
+  int Width() const;
+  int Height() const;
+};
 
-#undef VARDEL_SCREEN_NATIVE
+// The source of one Screen blit function: an Image or a Surface, else the function's own
+// message `kInvalid` (with no argument message). Neither record can go while the call's
+// arguments hold its object, and the conversions change neither.
+template <const char* kInvalid>
+struct ScreenBlitSource : BlitSource {};
+
+// Whether `value` is an Image or a Surface; fills in `source`. Runs no script.
+inline bool FindBlitSource(const JS::Value& value, BlitSource& source) {
+  source.image = GetImageOf(value);
+  source.surface = source.image ? nullptr : WrappedKind<CSurface>::Unwrap(nullptr, value);
+  return source.image || source.surface;
+}
+
+template <const char* kInvalid>
+struct ArgTraits<ScreenBlitSource<kInvalid>> : ValueArg<ScreenBlitSource<kInvalid>> {
+  using Holder = ValueHolder<ScreenBlitSource<kInvalid>>;
+  static bool Convert(NativeCall& call, unsigned index, Holder& held) {
+    return FindBlitSource(call.args[index], held.value) || call.Fail(kInvalid);
+  }
+};
+
+inline constexpr char kBlitInvalid[] = "Screen.blit() failed: invalid object";
+inline constexpr char kRotateBlitInvalid[] = "Screen.rotateBlit() failed: invalid object";
+inline constexpr char kZoomBlitInvalid[] = "Screen.zoomBlit() failed: invalid object";
+inline constexpr char kTransformBlitInvalid[] = "Screen.transformBlit() failed: invalid object";
+
+// The blits, in blend mode `mode` (BLEND by default).
+bool ScreenBlit(NativeCall& call, const ScreenBlitSource<kBlitInvalid>& source, int x, int y,
+                std::optional<int> mode);
+bool ScreenRotateBlit(NativeCall& call, const ScreenBlitSource<kRotateBlitInvalid>& source, int x,
+                      int y, double angle, std::optional<int> mode);
+bool ScreenZoomBlit(NativeCall& call, const ScreenBlitSource<kZoomBlitInvalid>& source, int x,
+                    int y, double factor, std::optional<int> mode);
+bool ScreenTransformBlit(NativeCall& call, const ScreenBlitSource<kTransformBlitInvalid>& source,
+                         int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4,
+                         std::optional<int> mode);
+
+// grabSurface(x, y, width, height) and grabImage: the screen's pixels of that area, cut to
+// the screen, as a new Surface or a new owned Image.
+bool ScreenGrabSurface(NativeCall& call, int x, int y, int width, int height);
+bool ScreenGrabImage(NativeCall& call, int x, int y, int width, int height);

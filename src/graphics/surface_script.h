@@ -1,19 +1,20 @@
 #pragma once
-// The Surface script object: owns one CSurface and releases it when collected.
+// The Surface script object: owns one CSurface and releases it when collected. Natives take
+// a surface as a CSurface& parameter (script/binder.h); one of another kind reports "Invalid
+// surface object" and the argument message with the type word "Surface".
 #include <jsapi.h>
 
 #include <memory>
 
-class CSurface;
-class NativeCall;
+#include "graphics/surface.h"
+#include "script/wrapped_kind.h"
 
-// Whether `value` is a Surface object; reports nothing.
-bool IsSurfaceObject(const JS::Value& value);
-// The surface of a Surface object; anything else reports "Invalid surface object" and gives
-// null.
-CSurface* ArgSurface(JSContext* cx, JS::HandleValue value);
-// Argument `index` of a native as a surface; false after the argument message (type word
-// "Surface").
-bool SurfaceArg(NativeCall& call, unsigned index, CSurface*& surface);
+template <>
+struct WrappedKind<CSurface> : HeapKind<CSurface> {
+  static constexpr const char* kName = "Surface";
+  static constexpr JSClass kClass = WrappedClassOf<CSurface>("Surface");
+  static void ReportInvalid(JSContext* cx, JS::HandleValue value);
+};
+
 // A new Surface object that owns `surface`; null on failure, the surface then released.
 JSObject* CreateSurfaceObject(JSContext* cx, std::unique_ptr<CSurface> surface);

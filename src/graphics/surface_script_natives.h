@@ -1,61 +1,77 @@
 #pragma once
-// The natives of the Surface object, spread over surface_*_script.cpp by concern and listed
-// in the method table of surface_script.cpp. Internal to the Surface binding.
-#include <jsapi.h>
+// The natives of the Surface object that live in surface_blit_script.cpp and
+// surface_pixels_script.cpp, listed in the method table of surface_script.cpp. Internal to
+// the Surface binding.
+#include <cstdint>
+#include <optional>
 
-class CSurface;
-class NativeCall;
+#include "graphics/color_matrix_script.h"
+#include "graphics/color_script.h"
+#include "graphics/surface_script.h"
+#include "script/arg_traits.h"
+#include "script/binding.h"
 
-extern const JSClass kSurfaceClass;
+// One channel table of applyLookup: an array argument (type word "Array") whose first 256
+// elements replace the identity entries where they are integers (their low 8 bits). The
+// elements are read once every argument is converted, as their getters may run script.
+struct LookupTable {
+  uint8_t entries[256];
+};
 
-// The surface a method was called on; reports "%s called on invalid object" when `this` is
-// no Surface.
-CSurface* ThisSurface(NativeCall& call);
+template <>
+struct ArgTraits<LookupTable> {
+  using ArrayTraits = ArgTraits<ArrayArg>;
+  struct Holder {
+    explicit Holder(NativeCall& call) : array(call) {}
+    ArrayTraits::Holder array;
+    LookupTable table;
+  };
+  static bool Convert(NativeCall& call, unsigned index, Holder& held) {
+    return ArrayTraits::Convert(call, index, held.array);
+  }
+  // False with the exception of a getter that threw.
+  static bool Take(NativeCall& call, unsigned index, Holder& held);
+  static const LookupTable& Pass(const Holder& held) { return held.table; }
+};
 
-#define VARDEL_SURFACE_NATIVE(name) bool name(JSContext* cx, unsigned argc, JS::Value* vp);
+// surface_blit_script.cpp: blits of another surface onto this one (the mask mode is
+// MULTIPLY by default and for every value that is no blend mode), and the in-place
+// transforms, which give the surface itself.
+bool SurfaceBlitSurface(NativeCall& call, CSurface& surface, const CSurface& source, int x, int y);
+bool SurfaceBlitMaskSurface(NativeCall& call, CSurface& surface, const CSurface& source, int x,
+                            int y, RGBA mask, std::optional<int> maskMode);
+bool SurfaceRotateBlitSurface(NativeCall& call, CSurface& surface, const CSurface& source, int x,
+                              int y, double angle);
+bool SurfaceRotateBlitMaskSurface(NativeCall& call, CSurface& surface, const CSurface& source,
+                                  int x, int y, double angle, RGBA mask,
+                                  std::optional<int> maskMode);
+bool SurfaceZoomBlitSurface(NativeCall& call, CSurface& surface, const CSurface& source, int x,
+                            int y, double factor);
+bool SurfaceZoomBlitMaskSurface(NativeCall& call, CSurface& surface, const CSurface& source, int x,
+                                int y, double factor, RGBA mask, std::optional<int> maskMode);
+bool SurfaceTransformBlitSurface(NativeCall& call, CSurface& surface, const CSurface& source,
+                                 int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+bool SurfaceTransformBlitMaskSurface(NativeCall& call, CSurface& surface, const CSurface& source,
+                                     int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4,
+                                     RGBA mask, std::optional<int> maskMode);
+bool SurfaceRotate(NativeCall& call, CSurface& surface, double angle, bool resize);
+bool SurfaceRescale(NativeCall& call, CSurface& surface, int width, int height);
+bool SurfaceFlipHorizontally(NativeCall& call, CSurface& surface);
+bool SurfaceFlipVertically(NativeCall& call, CSurface& surface);
 
-// surface_blit_script.cpp
-VARDEL_SURFACE_NATIVE(SurfaceBlitSurface)
-VARDEL_SURFACE_NATIVE(SurfaceBlitMaskSurface)
-VARDEL_SURFACE_NATIVE(SurfaceRotateBlitSurface)
-VARDEL_SURFACE_NATIVE(SurfaceRotateBlitMaskSurface)
-VARDEL_SURFACE_NATIVE(SurfaceZoomBlitSurface)
-VARDEL_SURFACE_NATIVE(SurfaceZoomBlitMaskSurface)
-VARDEL_SURFACE_NATIVE(SurfaceTransformBlitSurface)
-VARDEL_SURFACE_NATIVE(SurfaceTransformBlitMaskSurface)
-VARDEL_SURFACE_NATIVE(SurfaceRotate)
-VARDEL_SURFACE_NATIVE(SurfaceRescale)
-VARDEL_SURFACE_NATIVE(SurfaceFlipHorizontally)
-VARDEL_SURFACE_NATIVE(SurfaceFlipVertically)
-
-// surface_pixels_script.cpp
-VARDEL_SURFACE_NATIVE(SurfaceCreateImage)
-VARDEL_SURFACE_NATIVE(SurfaceGrabSurface)
-VARDEL_SURFACE_NATIVE(SurfaceGrabImage)
-VARDEL_SURFACE_NATIVE(SurfaceColorAt)
-VARDEL_SURFACE_NATIVE(SurfaceSetAlpha)
-VARDEL_SURFACE_NATIVE(SurfaceReplaceColor)
-VARDEL_SURFACE_NATIVE(SurfaceApplyColorFX)
-VARDEL_SURFACE_NATIVE(SurfaceApplyColorFX4)
-VARDEL_SURFACE_NATIVE(SurfaceApplyLookup)
-
-// surface_primitives_script.cpp
-VARDEL_SURFACE_NATIVE(SurfacePoint)
-VARDEL_SURFACE_NATIVE(SurfacePointSeries)
-VARDEL_SURFACE_NATIVE(SurfaceLine)
-VARDEL_SURFACE_NATIVE(SurfaceGradientLine)
-VARDEL_SURFACE_NATIVE(SurfaceLineSeries)
-VARDEL_SURFACE_NATIVE(SurfaceBezierCurve)
-VARDEL_SURFACE_NATIVE(SurfaceOutlinedRectangle)
-VARDEL_SURFACE_NATIVE(SurfaceFilledRectangle)
-VARDEL_SURFACE_NATIVE(SurfaceGradientRectangle)
-VARDEL_SURFACE_NATIVE(SurfaceFilledTriangle)
-VARDEL_SURFACE_NATIVE(SurfaceGradientTriangle)
-VARDEL_SURFACE_NATIVE(SurfacePolygon)
-VARDEL_SURFACE_NATIVE(SurfaceOutlinedEllipse)
-VARDEL_SURFACE_NATIVE(SurfaceFilledEllipse)
-VARDEL_SURFACE_NATIVE(SurfaceOutlinedCircle)
-VARDEL_SURFACE_NATIVE(SurfaceFilledCircle)
-VARDEL_SURFACE_NATIVE(SurfaceGradientCircle)
-
-#undef VARDEL_SURFACE_NATIVE
+// surface_pixels_script.cpp: images and grabs, colorAt, setAlpha, replaceColor, the colour
+// matrices and the channel lookup.
+bool SurfaceCreateImage(NativeCall& call, const CSurface& surface);
+bool SurfaceGrabSurface(NativeCall& call, const CSurface& surface, int x, int y, int w, int h);
+bool SurfaceGrabImage(NativeCall& call, const CSurface& surface, int x, int y, int w, int h);
+bool SurfaceColorAt(NativeCall& call, const CSurface& surface, int x, int y);
+bool SurfaceSetAlpha(NativeCall& call, CSurface& surface, int alpha);
+bool SurfaceReplaceColor(NativeCall& call, CSurface& surface, RGBA oldColor, RGBA newColor);
+bool SurfaceApplyColorFX(NativeCall& call, CSurface& surface, int x, int y, int w, int h,
+                         const ColorMatrix& matrix);
+bool SurfaceApplyColorFX4(NativeCall& call, CSurface& surface, int x, int y, int w, int h,
+                          const ColorMatrix& topLeft, const ColorMatrix& topRight,
+                          const ColorMatrix& bottomLeft, const ColorMatrix& bottomRight);
+bool SurfaceApplyLookup(NativeCall& call, CSurface& surface, int x, int y, int w, int h,
+                        const LookupTable& red, const LookupTable& green, const LookupTable& blue,
+                        const LookupTable& alpha);

@@ -1,19 +1,15 @@
 #include "map/map_layer.h"
 
 #include <algorithm>
-#include <new>
-#include <stdexcept>
+
+#include "files/try_allocate.h"
 
 bool MapLayer::Resize(int newWidth, int newHeight) {
   if (newWidth < 0 || newHeight < 0) {
     return false;
   }
   std::vector<int> grid;
-  try {
-    grid.assign(size_t(newWidth) * size_t(newHeight), 0);
-  } catch (const std::bad_alloc&) {
-    return false;
-  } catch (const std::length_error&) {
+  if (!TryResize(grid, size_t(newWidth) * size_t(newHeight), 0)) {
     return false;
   }
   const int keptWidth = std::min(width, newWidth);

@@ -1,21 +1,19 @@
 #include "map/tileset.h"
 
 #include <cstddef>
-#include <new>
 
+#include "files/try_allocate.h"
 #include "map/format_io.h"
 
 bool Tileset::AppendTiles(int count) {
   const size_t before = tiles.size();
-  try {
+  const bool appended = TryAllocate([&] {
     for (int i = 0; i < count; ++i) {
       tiles.emplace_back(tileWidth, tileHeight);
     }
-  } catch (const std::bad_alloc&) {
-    tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(before), tiles.end());
-    return false;
-  }
-  return true;
+  });
+  if (!appended) tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(before), tiles.end());
+  return appended;
 }
 
 bool Tileset::Read(IFile& file) {

@@ -18,9 +18,12 @@ std::unique_ptr<IAudioDevice> OpenAudioDevice(int preference, const std::string&
       std::unique_ptr<IAudioDevice> device = OpenSdlAudioDevice(driver);
       return device ? std::move(device) : OpenNullAudioDevice();
     }
-    case 1: return OpenSdlAudioDevice(driver);
-    case 2: return OpenNullAudioDevice();
-    default: return nullptr;
+    case 1:
+      return OpenSdlAudioDevice(driver);
+    case 2:
+      return OpenNullAudioDevice();
+    default:
+      return nullptr;
   }
 }
 
@@ -45,4 +48,12 @@ bool OpenAudio(int preference, const std::string& driver) {
 void CloseAudio() {
   devices.audio.reset();
   devices.midi.reset();
+}
+
+std::shared_ptr<IOutputStream> OpenSoundStream(std::unique_ptr<IFile> file, bool streaming) {
+  return devices.audio ? devices.audio->OpenStream(std::move(file), streaming) : nullptr;
+}
+
+std::shared_ptr<IMidiStream> OpenMidiStream(const std::string& path) {
+  return devices.midi ? devices.midi->OpenStream(path) : nullptr;
 }

@@ -23,6 +23,11 @@ public:
   CSdlAudioDevice& operator=(const CSdlAudioDevice&) = delete;
 
   const char* GetName() const override { return "sdl"; }
+  // FIXME: decode and mix the file once the sound layer exists; until then its sounds are
+  // silent streams.
+  std::shared_ptr<IOutputStream> OpenStream(std::unique_ptr<IFile> file, bool) override {
+    return file ? MakeSilentOutputStream() : nullptr;
+  }
 
   static void SDLCALL FillSilence(void*, Uint8* stream, int length) {
     std::memset(stream, 0, static_cast<size_t>(length));

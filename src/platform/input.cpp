@@ -19,6 +19,10 @@ struct InputState {
   KeySnapshot liveKeys;
   bool capsLock = false, numLock = false, scrollLock = false;
   int mouseX = 0, mouseY = 0;
+  // Where the pointer goes: the position last asked for until every requested move has been
+  // reported, the reported position from then on.
+  int pointerX = 0, pointerY = 0;
+  int unreportedMoves = 0;
   bool mouseButtons[kNumMouseButtons] = {};
   std::deque<InputEvent> events;
   PlayerInputConfig players[kNumPlayers];
@@ -79,9 +83,17 @@ void OnMouseWheel(int delta) {
   if (delta < 0) input.events.push_back({EVENT_MOUSE_WHEEL, MOUSE_WHEEL_DOWN});
 }
 
+// A requested move is reported once. A move the person makes counts as one too, so a request
+// that the platform never reports (a warp onto the pointer's own place) keeps its position
+// only until the next move.
 void OnMouseMove(int x, int y) {
   input.mouseX = ClampToScreen(x, GetScreenWidth());
   input.mouseY = ClampToScreen(y, GetScreenHeight());
+  if (input.unreportedMoves > 0) --input.unreportedMoves;
+  if (input.unreportedMoves == 0) {
+    input.pointerX = input.mouseX;
+    input.pointerY = input.mouseY;
+  }
 }
 
 bool GetToggleState(int lock) {
@@ -108,6 +120,9 @@ void SetMousePosition(int x, int y) {
   const int screenWidth = GetScreenWidth();
   const int screenHeight = GetScreenHeight();
   if (!window || screenWidth <= 0 || screenHeight <= 0) return;
+  input.pointerX = x;
+  input.pointerY = y;
+  ++input.unreportedMoves;
   if (!HasDisplay()) {
     SDL_Event motion = ScreenMouseMotion(x, y);
     SDL_PushEvent(&motion);
@@ -119,6 +134,9 @@ void SetMousePosition(int x, int y) {
   const long long windowY = static_cast<long long>(y) * windowHeight / screenHeight;
   SDL_WarpMouseInWindow(window, static_cast<int>(windowX), static_cast<int>(windowY));
 }
+
+void SetMouseX(int x) { SetMousePosition(x, input.pointerY); }
+void SetMouseY(int y) { SetMousePosition(input.pointerX, y); }
 
 int GetNumEvents() {
   PumpMessages();

@@ -55,6 +55,10 @@ bool IsMouseButtonPressed(int button);
 // Moves the pointer; the stored position changes when the move is reported, as an ordinary
 // mouse-move event.
 void SetMousePosition(int x, int y);
+// Moves the pointer along one axis. The other coordinate is the one last asked for while a
+// requested move is still to be reported, so setting x and then y moves the pointer to both.
+void SetMouseX(int x);
+void SetMouseY(int y);
 
 int GetNumEvents();
 InputEvent WaitForEvent();

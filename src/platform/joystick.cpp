@@ -73,6 +73,9 @@ float ScaleJoystickAxis(uint32_t position, uint32_t minimum, uint32_t maximum) {
 
 void OpenJoysticks() {
   joysticks.clear();
+  // A poll reads the devices as they are; SDL would otherwise drop presses and moves that
+  // come while the window is not focused.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (!SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
   // The table is polled explicitly; joystick events would only crowd the window's queue.
   SDL_JoystickEventState(SDL_IGNORE);

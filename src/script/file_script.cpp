@@ -82,8 +82,18 @@ struct ArgTraits<SettingValue> : ValueArg<SettingValue> {
 
 namespace {
 
+// A key or value that the file could not give back as written would change other keys when
+// the file is read again ("Bob\nhighscore=999999"), so such a write is refused.
 bool FileWrite(NativeCall& call, FileRecord& record, const std::string& key,
                const SettingValue& value) {
+  if (!CConfigFile::IsStorableKey(key)) {
+    return call.Fail(
+        "file.write() failed: a key cannot hold a line break or '=', nor begin with a blank "
+        "or '['");
+  }
+  if (!CConfigFile::IsStorableValue(value.text)) {
+    return call.Fail("file.write() failed: a value cannot hold a line break");
+  }
   CConfigFile& file = *record.file;
   switch (value.type) {
     case SettingValue::Type::kInteger: file.WriteInt(kSection, key, value.integer); break;

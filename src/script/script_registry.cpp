@@ -122,17 +122,23 @@ JSObject* ScriptRegistry::DefineClass(int number, const JSClass* cls, const char
       !JS_DefineProperty(cx, global, kind, constructorObject, 0)) {
     return nullptr;
   }
+  return DefineKind(number, cls, kind, prototype, methods, properties) ? prototype.get() : nullptr;
+}
+
+bool ScriptRegistry::DefineKind(int number, const JSClass* cls, const char* kind,
+                                JS::HandleObject prototype, SpecList<NativeSpec> methods,
+                                SpecList<PropertySpec> properties) {
   // The model carries the kind's methods and properties; it never reaches scripts.
   JS::RootedObject model(cx, JS_NewObjectWithoutMetadata(cx, cls, prototype));
   if (!model || !DefineFunctions(model, kind, methods) || !DefineProperties(model, properties)) {
-    return nullptr;
+    return false;
   }
   RegisteredKinds::Kind entry;
   entry.cls = cls;
   entry.prototype = std::make_unique<JS::PersistentRootedObject>(cx, prototype);
   entry.model = std::make_unique<JS::PersistentRootedObject>(cx, model);
   kinds.Add(number, std::move(entry));
-  return prototype;
+  return true;
 }
 
 JSObject* ScriptRegistry::StaticObject(const char* name, SpecList<NativeSpec> functions,

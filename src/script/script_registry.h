@@ -71,6 +71,17 @@ public:
                        properties);
   }
 
+  // A kind whose objects only natives make (Input's Joysticks): no constructor, and its
+  // objects inherit from Object.prototype, with the methods and properties as above.
+  template <typename Record>
+  bool WrappedClassWithoutConstructor(SpecList<NativeSpec> methods,
+                                      SpecList<PropertySpec> properties = {}) {
+    using Kind = WrappedKind<Record>;
+    JS::RootedObject prototype(cx, JS::GetRealmObjectPrototype(cx));
+    return prototype && DefineKind(kKindNumber<Record>, &Kind::kClass, Kind::kName, prototype,
+                                   methods, properties);
+  }
+
   // A static object (Vardel, Screen ...) as a read-only, permanent property of the global
   // object, or of `parent`; `kind` names its functions ("InputKeyboard" for
   // Input.keyboard). Gives the object, or null.
@@ -87,6 +98,9 @@ private:
   JSObject* DefineClass(int number, const JSClass* cls, const char* kind,
                         const NativeSpec& constructor, SpecList<NativeSpec> methods,
                         SpecList<PropertySpec> properties);
+  // Adds the kind to the run's kinds: its objects get `prototype` and a model's properties.
+  bool DefineKind(int number, const JSClass* cls, const char* kind, JS::HandleObject prototype,
+                  SpecList<NativeSpec> methods, SpecList<PropertySpec> properties);
   // Defines `functions` on `object`; kind null: named by their script names.
   bool DefineFunctions(JS::HandleObject object, const char* kind, SpecList<NativeSpec> functions);
   bool DefineProperties(JS::HandleObject object, SpecList<PropertySpec> properties);

@@ -17,11 +17,15 @@
 #include "host/exits.h"
 #include "host/main_window.h"
 #include "host/version.h"
+#include "map/map_data.h"
+#include "map/map_devices.h"
+#include "map/map_engine.h"
 #include "script/log.h"
 #include "script/run_context.h"
 #include "script/script.h"
 #include "script/script_engine.h"
 #include "shell/error_screen.h"
+#include "shell/game_paths.h"
 #include "shell/launcher.h"
 #include "shell/script_registrations.h"
 #include "shell/shutdown.h"
@@ -30,20 +34,6 @@ namespace {
 
 constexpr int kDefaultScreenWidth = 320;
 constexpr int kDefaultScreenHeight = 240;
-
-// `name` reduced below `root` ("" is the folder the path is opened from); none when it is
-// an absolute name or would climb above that folder.
-std::optional<std::string> PathBelow(const std::string& root, const std::string& name) {
-  std::optional<std::string> reduced = ReduceRelativeName(name);
-  if (!reduced) return std::nullopt;
-  return ReduceName(root + *reduced);
-}
-
-// A name that a script gives for a file of the game's root: "save/" + name and the like.
-// One ".." may lead from the folder up to the root, no further.
-std::optional<std::string> GameFilePath(const char* folder, const std::string& name) {
-  return PathBelow("", folder + name);
-}
 
 // A resource name turned into a reduced path inside the game's root or the shared folder;
 // no path when the name would leave them. A "/common/" name is read from the base directory,
@@ -148,14 +138,19 @@ RunContext CGameEngine::MakeRunContext(FrameClock& frameClock) {
   run.folders = this;
   run.images = this;
   run.frameClock = &frameClock;
-  // FIXME: create the map engine of the run once it exists (on gameFiles, so that its maps
-  // stay confined too), and make its last error and its stop the run's extra error text and
-  // stop request.
+  // The map engine's last error follows every ReportFailure, and the run's stop ends it.
+  run.mapEngine = mapEngine.get();
+  run.extraErrorText = [this] { return mapEngine ? mapEngine->GetErrorText() : std::string(); };
+  run.stopRequest = [this] {
+    if (mapEngine) mapEngine->RequestStop();
+  };
   return run;
 }
 
 std::string CGameEngine::Run() {
   FrameClock frameClock;
+  mapEngine =
+      std::make_unique<CMapEngine>(MapEngineServices{*this, *this, *this, SystemMapDevices()});
   RunContext run = MakeRunContext(frameClock);
   scriptEngine = std::make_unique<CScriptEngine>(run, EngineScriptRegistrations());
   restartRequested = false;
@@ -181,6 +176,7 @@ std::string CGameEngine::Run() {
   }
 
   DestroySystemObjects();
+  mapEngine.reset();
   scriptEngine.reset();
   evaluatedScripts.clear();
   evaluatedSystemScripts.clear();
@@ -341,9 +337,18 @@ bool CGameEngine::ListFolder(const std::string& folder, bool directories,
   return true;
 }
 
+// The image library writes host files below the working folder (a package game's too), so
+// the images folder is made there first.
 bool CGameEngine::SaveSurface(const CSurface& surface, const std::string& name) {
   std::optional<std::string> path = GameFilePath("images/", name);
+  MakeDirectory("images");
   return path && gameFiles.Confinement().Permits(*path, FILE_WRITE) && surface.Save(path->c_str());
+}
+
+MapLoadResult CGameEngine::LoadMap(const std::string& name, MapData& map) {
+  ResourcePath path(name, "maps/");
+  if (!path.IsValid()) return MapLoadResult::kNotResolved;
+  return map.Load(path.Get(), gameFiles) ? MapLoadResult::kLoaded : MapLoadResult::kNotLoaded;
 }
 
 void CGameEngine::GetDirectoryList(const std::string& folder,

@@ -7,9 +7,12 @@
 #include "files/confined_file_system.h"
 #include "graphics/image_services.h"
 #include "graphics/video_image_owner.h"
+#include "map/map_files.h"
+#include "platform/sound_services.h"
 #include "script/engine_services.h"
 #include "shell/system_resources.h"
 
+class CMapEngine;
 class CScriptEngine;
 class FrameClock;
 struct RunContext;
@@ -20,7 +23,9 @@ class CGameEngine : public IScriptLoader,
                     public ILogServices,
                     public IFileServices,
                     public IFolderListings,
-                    public IImageServices {
+                    public IImageServices,
+                    public IMapFiles,
+                    public ISoundServices {
 public:
   // Created with the game's root (its folder, or a package game's working folder) as the
   // current directory: the game's files are confined to it, the base directory's common/
@@ -68,6 +73,14 @@ public:
   std::unique_ptr<CSurface> LoadSurface(const std::string& name) override;
   bool SaveSurface(const CSurface& surface, const std::string& name) override;
 
+  MapLoadResult LoadMap(const std::string& name, MapData& map) override;
+  bool SaveMap(const std::string& path, const MapData& map) override;
+  bool SaveTileset(const std::string& path, const Tileset& tileset) override;
+
+  std::shared_ptr<IOutputStream> LoadSound(const std::string& name, bool streaming) override;
+  std::shared_ptr<IMidiStream> LoadMidi(const std::string& name) override;
+  bool ReadPlaylist(const std::string& name, Playlist& playlist) override;
+
   void GetDirectoryList(const std::string& folder, std::vector<std::string>& names) override;
   void GetFileList(const std::string& folder, std::vector<std::string>& names) override;
 
@@ -99,6 +112,7 @@ private:
   OwnedVideoImage systemUpArrow;
   OwnedVideoImage systemDownArrow;
   std::unique_ptr<CScriptEngine> scriptEngine;
+  std::unique_ptr<CMapEngine> mapEngine;  // goes before the script engine whose scripts it holds
   std::string nextGame;
   bool restartRequested = false;
   std::vector<OpenSettingsFile> openFiles;

@@ -1,6 +1,7 @@
 #include "shell/script_registrations.h"
 
 #include "graphics/graphics_registrations.h"
+#include "map/map_registrations.h"
 #include "platform/script/input_registration.h"
 
 const std::vector<ScriptRegistration>& EngineScriptRegistrations() {
@@ -17,6 +18,9 @@ const std::vector<ScriptRegistration>& EngineScriptRegistrations() {
       {"Screen", RegisterScreenObject},
       {"Input", RegisterInputObject},
       {"global functions", RegisterCoreFunctions},
+      {"tileset", RegisterTilesetKind},
+      {"map engine", RegisterMapEngineKind},
+      {"map engine functions", RegisterMapEngineFunctions},
       {"constants", RegisterConstants},
   };
   return registrations;

@@ -49,6 +49,19 @@ void FillRow(RGBA* dest, int count, RGBA paint, int mode) {
   });
 }
 
+void PaintRow(RGBA* dest, const RGBA* colors, int count, int mode) {
+  if (count <= 0) {
+    return;
+  }
+  if (mode == BLEND) {
+    static const PaintRowKernel kernel = BestPaintRowKernel();
+    kernel(dest, colors, count);
+    return;
+  }
+  // Only BLEND treats a drawn colour's alpha unlike a blitted pixel's.
+  BlendRow(dest, colors, count, mode);
+}
+
 void BlendRow(RGBA* dest, const RGBA* source, int count, int mode) {
   if (count <= 0) {
     return;

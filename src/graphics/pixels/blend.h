@@ -16,5 +16,7 @@ void BlendMasked(RGBA& dest, RGBA source, RGBA mask, int maskMode, int mode);
 // Row forms: `count` pixels (none when count <= 0). `source` may be `dest` itself, but not
 // a partly overlapping row.
 void FillRow(RGBA* dest, int count, RGBA paint, int mode);
+// Form 1 with a colour per pixel: colors[i], weighted by its own alpha, onto dest[i].
+void PaintRow(RGBA* dest, const RGBA* colors, int count, int mode);
 void BlendRow(RGBA* dest, const RGBA* source, int count, int mode);
 void BlendMaskedRow(RGBA* dest, const RGBA* source, int count, RGBA mask, int maskMode, int mode);

@@ -38,8 +38,6 @@ inline __m128i BlendFourSse2(__m128i s, __m128i d) {
 
 // --- AVX2 -------------------------------------------------------------------------------
 
-#define VARDEL_AVX2 __attribute__((target("avx2")))
-
 VARDEL_AVX2 inline __m256i Div255Avx2(__m256i x) {
   const __m256i one = _mm256_set1_epi16(1);
   return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)),
@@ -162,22 +160,66 @@ VARDEL_AVX2 void FillRowBlendAvx2(RGBA* dest, int count, RGBA paint) {
   FillRowBlendSse2(dest + i, count - i, paint);
 }
 
-void FillRowSolid(RGBA* dest, int count, RGBA paint) {
-  const __m128i value = _mm_set1_epi32(int(ToBits(paint)));
+void PaintRowBlendPlain(RGBA* dest, const RGBA* colors, int count) {
+  for (int i = 0; i < count; ++i) {
+    ApplyColor<BLEND>(dest[i], colors[i]);
+  }
+}
+
+void PaintRowBlendSse2(RGBA* dest, const RGBA* colors, int count) {
+  const __m128i opaque = _mm_set1_epi32(int(kAlphaBits));
   int i = 0;
-  for (; i + 16 <= count; i += 16) {
-    __m128i* d = reinterpret_cast<__m128i*>(dest + i);
-    _mm_storeu_si128(d, value);
-    _mm_storeu_si128(d + 1, value);
-    _mm_storeu_si128(d + 2, value);
-    _mm_storeu_si128(d + 3, value);
-  }
   for (; i + 4 <= count; i += 4) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), value);
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + i));
+    __m128i* d = reinterpret_cast<__m128i*>(dest + i);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque)) == 0xFFFF) {
+      _mm_storeu_si128(d, s);
+    } else {
+      _mm_storeu_si128(d, _mm_or_si128(BlendFourSse2(s, _mm_loadu_si128(d)), opaque));
+    }
   }
-  for (; i < count; ++i) {
-    dest[i] = paint;
+  PaintRowBlendPlain(dest + i, colors + i, count - i);
+}
+
+VARDEL_AVX2 void PaintRowBlendAvx2(RGBA* dest, const RGBA* colors, int count) {
+  const __m256i opaque = _mm256_set1_epi32(int(kAlphaBits));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colors + i));
+    __m256i* d = reinterpret_cast<__m256i*>(dest + i);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, opaque), opaque)) == -1) {
+      _mm256_storeu_si256(d, s);
+    } else {
+      _mm256_storeu_si256(d, _mm256_or_si256(BlendEightAvx2(s, _mm256_loadu_si256(d)), opaque));
+    }
   }
+  PaintRowBlendSse2(dest + i, colors + i, count - i);
+}
+
+void FillRowSolid(RGBA* dest, int count, RGBA paint) {
+  if (count < 4) {
+    for (int i = 0; i < count; ++i) {
+      dest[i] = paint;
+    }
+    return;
+  }
+  // The stores between the first and the last four pixels start on 16-byte boundaries, so
+  // that none straddles two cache lines; the first and last stores may overlap them.
+  const __m128i value = _mm_set1_epi32(int(ToBits(paint)));
+  RGBA* const end = dest + count;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), value);
+  RGBA* at = dest + ((16 - reinterpret_cast<uintptr_t>(dest) % 16) % 16) / sizeof(RGBA);
+  for (; at + 16 <= end; at += 16) {
+    __m128i* d = reinterpret_cast<__m128i*>(at);
+    _mm_store_si128(d, value);
+    _mm_store_si128(d + 1, value);
+    _mm_store_si128(d + 2, value);
+    _mm_store_si128(d + 3, value);
+  }
+  for (; at + 4 <= end; at += 4) {
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), value);
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 4), value);
 }
 
 bool CpuHasAvx2() {
@@ -190,5 +232,9 @@ BlendRowKernel BestBlendRowKernel() {
 }
 
 FillRowKernel BestFillRowKernel() { return CpuHasAvx2() ? FillRowBlendAvx2 : FillRowBlendSse2; }
+
+PaintRowKernel BestPaintRowKernel() {
+  return CpuHasAvx2() ? PaintRowBlendAvx2 : PaintRowBlendSse2;
+}
 
 }  // namespace pixels

@@ -4,10 +4,14 @@
 // plain formula.
 #include "graphics/pixels/rgba.h"
 
+// Compiles a function for processors with AVX2; callers check CpuHasAvx2 first.
+#define VARDEL_AVX2 __attribute__((target("avx2")))
+
 namespace pixels {
 
 using BlendRowKernel = void (*)(RGBA* dest, const RGBA* source, int count);
 using FillRowKernel = void (*)(RGBA* dest, int count, RGBA paint);
+using PaintRowKernel = void (*)(RGBA* dest, const RGBA* colors, int count);
 
 // BLEND, pixel onto pixel.
 void BlendRowBlendPlain(RGBA* dest, const RGBA* source, int count);
@@ -18,6 +22,12 @@ void BlendRowBlendAvx2(RGBA* dest, const RGBA* source, int count);
 void FillRowBlendPlain(RGBA* dest, int count, RGBA paint);
 void FillRowBlendSse2(RGBA* dest, int count, RGBA paint);
 void FillRowBlendAvx2(RGBA* dest, int count, RGBA paint);
+
+// BLEND, a colour per pixel weighted by its alpha: as BlendRow, but every pixel drawn on
+// becomes opaque.
+void PaintRowBlendPlain(RGBA* dest, const RGBA* colors, int count);
+void PaintRowBlendSse2(RGBA* dest, const RGBA* colors, int count);
+void PaintRowBlendAvx2(RGBA* dest, const RGBA* colors, int count);
 
 // ADD, SUBTRACT, MULTIPLY, AVERAGE or INVERT (`mode`), pixel onto pixel and colour onto pixel.
 bool HasCombineKernel(int mode);
@@ -37,5 +47,6 @@ bool CpuHasAvx2();
 // The fastest kernels this processor runs.
 BlendRowKernel BestBlendRowKernel();
 FillRowKernel BestFillRowKernel();
+PaintRowKernel BestPaintRowKernel();
 
 }  // namespace pixels

@@ -123,6 +123,7 @@ ClampedRun ClampRun(int64_t a, int64_t b, int64_t low, int64_t high) {
 void DrawSeriesSegment(const Plotter& plotter, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
                        RGBA color) {
   const Canvas& canvas = plotter.GetCanvas();
+  plotter.CountSteps(1);
   if (BoxMissesClip(canvas, x1, y1, x2, y2)) {
     return;
   }
@@ -259,6 +260,8 @@ void DrawBezierCurve(const Canvas& canvas, const int x[4], const int y[4], doubl
     step = 0.001;
   } else if (step > 1) {
     step = 1;
+  } else if (step < kMinimumCurveStep) {
+    step = kMinimumCurveStep;
   }
   const Plotter plotter(canvas, mode);
   const auto at = [&](const int* c, double t, double s) {
@@ -273,6 +276,7 @@ void DrawBezierCurve(const Canvas& canvas, const int x[4], const int y[4], doubl
   bool havePrevious = false;
   int64_t previousX = 0, previousY = 0;
   for (double t = 1.0; t >= 0; t -= step) {
+    plotter.CountSteps(1);
     const double s = 1 - t;
     const int64_t px = at(x, t, s), py = at(y, t, s);
     if (havePrevious && px == previousX && py == previousY) {

@@ -38,22 +38,26 @@ bool BoxMissesClip(const Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int
 }
 
 void Plotter::PlotRow(int64_t y, int64_t x1, int64_t x2, RGBA color) const {
+  CountSteps(1);
   if (y < canvas.top || y > canvas.bottom) {
     return;
   }
   const int64_t from = std::max<int64_t>(x1, canvas.left);
   const int64_t to = std::min<int64_t>(x2, canvas.right);
   if (from <= to) {
+    CountSteps(uint64_t(to - from + 1));
     FillRow(&At(from, y), int(to - from + 1), color, mode);
   }
 }
 
 void Plotter::PlotColumn(int64_t x, int64_t y1, int64_t y2, RGBA color) const {
+  CountSteps(1);
   if (x < canvas.left || x > canvas.right) {
     return;
   }
   const int64_t from = std::max<int64_t>(y1, canvas.top);
   const int64_t to = std::min<int64_t>(y2, canvas.bottom);
+  CountSteps(uint64_t(std::max<int64_t>(0, to - from + 1)));
   for (int64_t y = from; y <= to; ++y) {
     colorOperator(At(x, y), color);
   }

@@ -1,8 +1,10 @@
 #pragma once
 // Plotting into a Canvas through the colour operator of one blend mode, with the clip tests
 // the primitives share. Internal to the pixel library.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "graphics/pixels/raster.h"
 #include "graphics/pixels/rgba.h"
@@ -45,12 +47,44 @@ inline bool CanvasIsEmpty(const Canvas& canvas) {
 // the clipping rectangle, or the rectangle is empty.
 bool BoxMissesClip(const Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2);
 
+// Adds `count` to the canvas's step counter, when it has one.
+inline void CountSteps(const Canvas& canvas, uint64_t count) {
+  if (canvas.steps) {
+    *canvas.steps += count;
+  }
+}
+
+// Calls visit(k) once for every offset k in first ... last for which centre + k or
+// centre - 1 - k lies in low ... high: the offsets from a centre between two pixels (or rows)
+// whose mirrored pair can be seen. Their number is at most twice high - low + 1.
+template <typename Visit>
+void ForEachVisibleMirrorOffset(int64_t centre, int64_t low, int64_t high, int64_t first,
+                                int64_t last, Visit&& visit) {
+  // The offsets of centre + k and of centre - 1 - k, each range clamped to first ... last.
+  int64_t from[2] = {std::max(first, low - centre), std::max(first, centre - 1 - high)};
+  int64_t to[2] = {std::min(last, high - centre), std::min(last, centre - 1 - low)};
+  if (from[0] > to[0] || from[1] > to[1]) {
+    const int i = from[0] <= to[0] ? 0 : 1;
+    for (int64_t k = from[i]; k <= to[i]; ++k) visit(k);
+    return;
+  }
+  if (from[1] < from[0]) {
+    std::swap(from[0], from[1]);
+    std::swap(to[0], to[1]);
+  }
+  // The ranges in order; an overlap is visited once.
+  for (int64_t k = from[0]; k <= to[0]; ++k) visit(k);
+  for (int64_t k = std::max(from[1], to[0] + 1); k <= to[1]; ++k) visit(k);
+}
+
 class Plotter {
 public:
   Plotter(const Canvas& canvas, int mode)
       : canvas(canvas), mode(mode), colorOperator(ColorOperatorFor(mode)) {}
 
   const Canvas& GetCanvas() const { return canvas; }
+  int Mode() const { return mode; }
+  void CountSteps(uint64_t count) const { pixels::CountSteps(canvas, count); }
 
   bool Contains(int64_t x, int64_t y) const {
     return x >= canvas.left && x <= canvas.right && y >= canvas.top && y <= canvas.bottom;
@@ -62,6 +96,7 @@ public:
   }
 
   void Plot(int64_t x, int64_t y, RGBA color) const {
+    CountSteps(1);
     if (Contains(x, y)) {
       colorOperator(At(x, y), color);
     }

@@ -52,6 +52,7 @@ void DrawPolygon(const Canvas& canvas, const Point* points, int count, bool inve
   const Plotter plotter(canvas, mode);
   std::vector<int64_t> thresholds;
   for (int64_t y = firstRow; y <= lastRow; ++y) {
+    plotter.CountSteps(uint64_t(count));
     thresholds.clear();
     for (int i = 0; i < count; ++i) {
       const Point& a = points[i];

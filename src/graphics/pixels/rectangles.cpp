@@ -70,6 +70,7 @@ void DrawFilledRectangle(const Canvas& canvas, int x, int y, int w, int h, RGBA 
     return;
   }
   const int count = int(area.right - area.left + 1);
+  CountSteps(canvas, uint64_t(area.bottom - area.top + 1) * uint64_t(count + 1));
   for (int64_t row = area.top; row <= area.bottom; ++row) {
     FillRow(canvas.pixels + ptrdiff_t(row) * canvas.pitch + area.left, count, color, mode);
   }
@@ -87,6 +88,7 @@ void DrawGradientRectangle(const Canvas& canvas, int x, int y, int w, int h,
   const RGBA topLeft = colors[0], topRight = colors[1];
   const RGBA bottomRight = colors[2], bottomLeft = colors[3];
   const ColorOperator apply = ColorOperatorFor(mode);
+  CountSteps(canvas, uint64_t(area.bottom - area.top + 1) * uint64_t(area.right - area.left + 2));
   for (int64_t row = area.top; row <= area.bottom; ++row) {
     const int64_t dy = row - y;
     const RGBA left = MixColors(topLeft, bottomLeft, dy, h);

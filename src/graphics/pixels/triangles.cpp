@@ -122,11 +122,13 @@ void DrawGradientTriangle(const Canvas& canvas, const int x[3], const int y[3],
   const Plotter plotter(canvas, mode);
   const ColorOperator apply = ColorOperatorFor(mode);
   WalkTriangle(canvas, x, y, colors, [&](const Span& span) {
+    plotter.CountSteps(1);
     const int64_t from = std::max<int64_t>(span.from, canvas.left);
     const int64_t to = std::min<int64_t>(span.to, canvas.right);
     if (from > to) {
       return;
     }
+    plotter.CountSteps(uint64_t(to - from + 1));
     const RGBA fromColor = span.FromColor(), toColor = span.ToColor();
     for (int64_t column = from; column <= to; ++column) {
       apply(plotter.At(column, span.y),

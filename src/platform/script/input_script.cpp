@@ -1,20 +1,19 @@
 // The Input object: the event queue, keyboard, mouse, joysticks and players of the input
 // layer. Its indexed members (keys, mods, buttons, players, and the joysticks' buttons and
-// axes in platform/joystick_script.cpp) are indexed objects (script/indexed_object.h), which
-// react to integer indexes only.
+// axes in platform/script/joystick_script.cpp) are indexed objects (script/indexed_object.h),
+// which react to integer indexes only.
 #include <string>
 
 #include <js/PropertyAndElement.h>
-#include <js/PropertySpec.h>
 
 #include "host/message_pump.h"
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/script/input_registration.h"
 #include "platform/script/joystick_script.h"
-#include "script/binding.h"
-#include "script/script_registry.h"
+#include "script/binder.h"
 #include "script/indexed_object.h"
+#include "script/script_registry.h"
 
 namespace {
 
@@ -25,18 +24,13 @@ constexpr int kKeyScrollLock = 58;
 
 // Input.events
 
-bool EventsLength(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgsFromVp(argc, vp).rval().setInt32(GetNumEvents());
-  return true;
-}
+int EventsLength(NativeCall&) { return GetNumEvents(); }
 
-bool EventsPop(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsInputEventsPop");
+bool EventsPop(NativeCall& call) {
   InputEvent event = WaitForEvent();
-  JS::RootedObject object(cx);
-  object = JS_NewPlainObject(cx);
-  if (!object || !JS_DefineProperty(cx, object, "type", event.type, JSPROP_ENUMERATE) ||
-      !JS_DefineProperty(cx, object, "key", event.value, JSPROP_ENUMERATE)) {
+  JS::RootedObject object(call.cx, JS_NewPlainObject(call.cx));
+  if (!object || !JS_DefineProperty(call.cx, object, "type", event.type, JSPROP_ENUMERATE) ||
+      !JS_DefineProperty(call.cx, object, "key", event.value, JSPROP_ENUMERATE)) {
     return false;
   }
   return call.ReturnObject(object);
@@ -54,26 +48,33 @@ bool ReadEventField(JSContext* cx, JS::HandleObject event, const char* name, int
   return !IsStopRequested(cx);
 }
 
-bool EventsPush(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsInputEventsPush");
-  JS::RootedObject event(cx);
-  if (!call.Require(1) || !call.Object(0, &event)) return false;
+bool EventsPush(NativeCall& call, JS::HandleObject event) {
   int type = 0;
   int key = 0;
-  if (!ReadEventField(cx, event, "type", type) || !ReadEventField(cx, event, "key", key)) {
-    if (IsStopRequested(cx)) return false;
-    JS_ClearPendingException(cx);
+  if (!ReadEventField(call.cx, event, "type", type) ||
+      !ReadEventField(call.cx, event, "key", key)) {
+    if (call.StopRequested()) return false;
+    JS_ClearPendingException(call.cx);
     return call.Fail("Input.events.push() failed: invalid object passed");
   }
   PushEvent(type, key);
   return call.Done();
 }
 
-bool EventsClear(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsInputEventsClear");
+bool EventsClear(NativeCall& call) {
   ClearEvents();
   return call.Done();
 }
+
+const NativeSpec kEventsFunctions[] = {
+    Function<EventsPop>("pop"),
+    Function<EventsPush>("push"),
+    Function<EventsClear>("clear"),
+};
+
+const PropertySpec kEventsProperties[] = {
+    Property<EventsLength>("length", JSPROP_PERMANENT),
+};
 
 // Input.keyboard
 
@@ -85,13 +86,13 @@ KeySnapshot ReadKeys() {
   return keys;
 }
 
-bool KeyElement(JSContext* cx, JS::HandleObject, int key, JS::MutableHandleValue value) {
+bool KeyElement(JSContext*, JS::HandleObject, int key, JS::MutableHandleValue value) {
   value.setBoolean(ReadKeys().IsPressed(key));
   return true;
 }
 
 // The lock keys give their toggle state; any other key the number 0.
-bool ModElement(JSContext* cx, JS::HandleObject, int key, JS::MutableHandleValue value) {
+bool ModElement(JSContext*, JS::HandleObject, int key, JS::MutableHandleValue value) {
   UpdateInput();
   if (key == kKeyCapsLock || key == kKeyNumLock || key == kKeyScrollLock) {
     value.setBoolean(GetToggleState(key - kKeyCapsLock + 1));
@@ -101,66 +102,53 @@ bool ModElement(JSContext* cx, JS::HandleObject, int key, JS::MutableHandleValue
   return true;
 }
 
-bool KeyboardIsFree(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsInputKeyboardIsFree");
-  return call.ReturnBool(ReadKeys().AreAllUp());
-}
+const IndexedKind kKeys = {KeyElement, nullptr, nullptr, nullptr};
+const IndexedKind kMods = {ModElement, nullptr, nullptr, nullptr};
 
-bool KeyboardKeyToString(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsInputKeyboardKeyToString");
-  int key = 0;
-  bool shift = false;
-  if (!call.Require(2) || !call.Int(0, key) || !call.Bool(1, shift)) return false;
+bool KeyboardIsFree(NativeCall& call) { return call.ReturnBool(ReadKeys().AreAllUp()); }
+
+bool KeyboardKeyToString(NativeCall& call, int key, bool shift) {
   return call.ReturnString(KeyToString(key, shift));
 }
 
 // FIXME: bind and unbind key scripts once the map engine exists; until then there is
 // nothing to bind to, and the calls fail with their messages.
-bool KeyboardBindKey(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsInputKeyboardBindKey");
-  int key = 0;
-  std::string onDown;
-  std::string onUp;
-  if (!call.Require(3) || !call.Int(0, key) || !call.String(1, onDown) ||
-      !call.String(2, onUp)) {
-    return false;
-  }
+bool KeyboardBindKey(NativeCall& call, int key, const std::string& onDown,
+                     const std::string& onUp) {
   return call.Failure("Input.keyboard.bindKey() failed");
 }
 
-bool KeyboardUnbindKey(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsInputKeyboardUnbindKey");
-  int key = 0;
-  if (!call.Require(1) || !call.Int(0, key)) return false;
+bool KeyboardUnbindKey(NativeCall& call, int key) {
   return call.Failure("Input.keyboard.unbindKey() failed");
 }
 
+const NativeSpec kKeyboardFunctions[] = {
+    Function<KeyboardIsFree>("isFree"),
+    Function<KeyboardBindKey>("bindKey"),
+    Function<KeyboardUnbindKey>("unbindKey"),
+    Function<KeyboardKeyToString>("keyToString"),
+};
+
 // Input.mouse
 
-bool MouseGetX(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgsFromVp(argc, vp).rval().setInt32(GetMouseX());
-  return true;
-}
-
-bool MouseGetY(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgsFromVp(argc, vp).rval().setInt32(GetMouseY());
-  return true;
-}
+int MouseGetX(NativeCall&) { return GetMouseX(); }
+int MouseGetY(NativeCall&) { return GetMouseY(); }
 
 // The stored position changes only when the platform reports the move.
-bool MouseSetX(JSContext* cx, unsigned argc, JS::Value* vp) {
-  int x = ArgInt(cx, JS::CallArgsFromVp(argc, vp).get(0));
-  if (IsStopRequested(cx)) return false;
-  SetMousePosition(x, GetMouseY());
+bool MouseSetX(NativeCall&, int x) {
+  SetMouseX(x);
   return true;
 }
 
-bool MouseSetY(JSContext* cx, unsigned argc, JS::Value* vp) {
-  int y = ArgInt(cx, JS::CallArgsFromVp(argc, vp).get(0));
-  if (IsStopRequested(cx)) return false;
-  SetMousePosition(GetMouseX(), y);
+bool MouseSetY(NativeCall&, int y) {
+  SetMouseY(y);
   return true;
 }
+
+const PropertySpec kMouseProperties[] = {
+    Property<MouseGetX, MouseSetX>("x", JSPROP_PERMANENT),
+    Property<MouseGetY, MouseSetY>("y", JSPROP_PERMANENT),
+};
 
 bool MouseButtonElement(JSContext* cx, JS::HandleObject, int button,
                         JS::MutableHandleValue value) {
@@ -172,6 +160,8 @@ bool MouseButtonElement(JSContext* cx, JS::HandleObject, int button,
   value.setBoolean(IsMouseButtonPressed(button));
   return true;
 }
+
+const IndexedKind kMouseButtons = {MouseButtonElement, nullptr, nullptr, nullptr};
 
 // Input.players
 //
@@ -191,6 +181,7 @@ bool PlayerElement(JSContext* cx, JS::HandleObject, int player, JS::MutableHandl
   return true;
 }
 
+// The index is checked before the name is converted.
 bool SetPlayerElement(JSContext* cx, JS::HandleObject, int player, JS::HandleValue value) {
   if (player < 0 || player >= kNumPlayers) {
     ReportScriptError(cx,
@@ -205,53 +196,22 @@ bool SetPlayerElement(JSContext* cx, JS::HandleObject, int player, JS::HandleVal
   return false;
 }
 
-// Tables
-
-const JSFunctionSpec kEventsFunctions[] = {
-    JS_FN("pop", EventsPop, 0, 0),
-    JS_FN("push", EventsPush, 1, 0),
-    JS_FN("clear", EventsClear, 0, 0),
-    JS_FS_END,
-};
-
-const JSPropertySpec kEventsProperties[] = {
-    JS_PSG("length", EventsLength, JSPROP_PERMANENT),
-    JS_PS_END,
-};
-
-const IndexedKind kKeys = {KeyElement, nullptr, nullptr, nullptr};
-const IndexedKind kMods = {ModElement, nullptr, nullptr, nullptr};
-
-const JSFunctionSpec kKeyboardFunctions[] = {
-    JS_FN("isFree", KeyboardIsFree, 0, 0),
-    JS_FN("bindKey", KeyboardBindKey, 3, 0),
-    JS_FN("unbindKey", KeyboardUnbindKey, 1, 0),
-    JS_FN("keyToString", KeyboardKeyToString, 2, 0),
-    JS_FS_END,
-};
-
-const JSPropertySpec kMouseProperties[] = {
-    JS_PSGS("x", MouseGetX, MouseSetX, JSPROP_PERMANENT),
-    JS_PSGS("y", MouseGetY, MouseSetY, JSPROP_PERMANENT),
-    JS_PS_END,
-};
-
-const IndexedKind kMouseButtons = {MouseButtonElement, nullptr, nullptr, nullptr};
-
 const IndexedKind kPlayers = {PlayerElement, SetPlayerElement, nullptr, nullptr};
 
 // Building the Input object
 
-bool DefineKeyboard(JSContext* cx, JS::HandleObject input) {
-  JS::RootedObject keyboard(cx);
-  keyboard = DefineStaticObject(cx, input, "keyboard", kKeyboardFunctions);
+bool DefineKeyboard(ScriptRegistry& registry, JS::HandleObject input) {
+  JSContext* cx = registry.cx;
+  JS::RootedObject keyboard(
+      cx, registry.StaticObject(input, "keyboard", "InputKeyboard", kKeyboardFunctions));
   return keyboard && DefineIndexedObject(cx, keyboard, "mods", kMods) &&
          DefineIndexedObject(cx, keyboard, "keys", kKeys);
 }
 
-bool DefineMouse(JSContext* cx, JS::HandleObject input) {
-  JS::RootedObject mouse(cx);
-  mouse = DefineStaticObject(cx, input, "mouse", nullptr, kMouseProperties);
+bool DefineMouse(ScriptRegistry& registry, JS::HandleObject input) {
+  JSContext* cx = registry.cx;
+  JS::RootedObject mouse(cx,
+                         registry.StaticObject(input, "mouse", "InputMouse", {}, kMouseProperties));
   return mouse && DefineIndexedObject(cx, mouse, "buttons", kMouseButtons);
 }
 
@@ -259,10 +219,10 @@ bool DefineMouse(JSContext* cx, JS::HandleObject input) {
 
 bool RegisterInputObject(ScriptRegistry& registry) {
   JSContext* cx = registry.cx;
-  JS::HandleObject global = registry.global;
-  JS::RootedObject input(cx);
-  input = DefineStaticObject(cx, global, "Input", nullptr);
-  return input && DefineStaticObject(cx, input, "events", kEventsFunctions, kEventsProperties) &&
-         DefineKeyboard(cx, input) && DefineMouse(cx, input) && DefineJoysticks(cx, input) &&
-         DefineIndexedObject(cx, input, "players", kPlayers);
+  JS::RootedObject input(cx, registry.StaticObject("Input", {}));
+  return input &&
+         registry.StaticObject(input, "events", "InputEvents", kEventsFunctions,
+                               kEventsProperties) &&
+         DefineKeyboard(registry, input) && DefineMouse(registry, input) &&
+         DefineJoysticks(registry, input) && DefineIndexedObject(cx, input, "players", kPlayers);
 }

@@ -4,11 +4,11 @@
 #include <string>
 
 #include <js/PropertyAndElement.h>
-#include <js/PropertySpec.h>
 
 #include "platform/input.h"
-#include "script/binding.h"
+#include "script/binder.h"
 #include "script/indexed_object.h"
+#include "script/script_registry.h"
 
 namespace {
 
@@ -16,8 +16,16 @@ struct JoystickRecord {
   int index;
 };
 
-const JSClass kJoystickClass = {
-    "Joystick", kWrappedClassFlags, &kWrappedClassOps<JoystickRecord>, nullptr, nullptr, nullptr};
+}  // namespace
+
+// Joysticks are made with Input and never closed.
+template <>
+struct WrappedKind<JoystickRecord> : HeapKind<JoystickRecord> {
+  static constexpr const char* kName = "Joystick";
+  static constexpr JSClass kClass = WrappedClassOf<JoystickRecord>("Joystick");
+};
+
+namespace {
 
 // The joystick index that a Joystick's buttons and axes carry; reports `failure` with the
 // engine error when it is missing.
@@ -49,63 +57,42 @@ bool JoystickAxisElement(JSContext* cx, JS::HandleObject target, int axis,
   return true;
 }
 
-// FIXME: bind and unbind joystick button scripts once the map engine exists; until then
-// the calls fail with their messages.
-bool JoystickBindButton(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsInputJoystickBindButton");
-  int button = 0;
-  std::string onDown;
-  std::string onUp;
-  if (!call.This<JoystickRecord>(&kJoystickClass) || !call.Require(3) ||
-      !call.Int(0, button) || !call.String(1, onDown) || !call.String(2, onUp)) {
-    return false;
-  }
-  return call.Failure("Joystick.bindButton() failed");
-}
-
-bool JoystickUnbindButton(JSContext* cx, unsigned argc, JS::Value* vp) {
-  NativeCall call(cx, argc, vp, "vsInputJoystickUnbindButton");
-  int button = 0;
-  if (!call.This<JoystickRecord>(&kJoystickClass) || !call.Require(1) ||
-      !call.Int(0, button)) {
-    return false;
-  }
-  return call.Failure("Joystick.unbindButton() failed");
-}
-
-bool JoysticksLength(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgsFromVp(argc, vp).rval().setInt32(GetNumJoysticks());
-  return true;
-}
-
 const IndexedKind kJoystickButtons = {JoystickButtonElement, nullptr, nullptr, nullptr};
 const IndexedKind kJoystickAxes = {JoystickAxisElement, nullptr, nullptr, nullptr};
 
-const JSFunctionSpec kJoystickMethods[] = {
-    JS_FN("bindButton", JoystickBindButton, 3, 0),
-    JS_FN("unbindButton", JoystickUnbindButton, 1, 0),
-    JS_FS_END,
+// FIXME: bind and unbind joystick button scripts once the map engine exists; until then
+// the calls fail with their messages.
+bool JoystickBindButton(NativeCall& call, JoystickRecord&, int button, const std::string& onDown,
+                        const std::string& onUp) {
+  return call.Failure("Joystick.bindButton() failed");
+}
+
+bool JoystickUnbindButton(NativeCall& call, JoystickRecord&, int button) {
+  return call.Failure("Joystick.unbindButton() failed");
+}
+
+const NativeSpec kJoystickMethods[] = {
+    Method<JoystickBindButton>("bindButton").Named("vsInputJoystickBindButton"),
+    Method<JoystickUnbindButton>("unbindButton").Named("vsInputJoystickUnbindButton"),
 };
 
-const JSPropertySpec kJoysticksProperties[] = {
-    JS_PSG("length", JoysticksLength, JSPROP_PERMANENT),
-    JS_PS_END,
+int JoysticksLength(NativeCall&) { return GetNumJoysticks(); }
+
+const PropertySpec kJoysticksProperties[] = {
+    Property<JoysticksLength>("length", JSPROP_PERMANENT),
 };
 
 // `buttons` or `axes` of joystick `index`: its elements and a fixed length.
 bool DefineJoystickPart(JSContext* cx, JS::HandleObject joystick, const char* name,
                         const IndexedKind& kind, int index, int length) {
-  JS::RootedValue data(cx);
-  data = JS::Int32Value(index);
-  JS::RootedObject part(cx);
-  part = DefineIndexedObject(cx, joystick, name, kind, data);
+  JS::RootedValue data(cx, JS::Int32Value(index));
+  JS::RootedObject part(cx, DefineIndexedObject(cx, joystick, name, kind, data));
   return part && JS_DefineProperty(cx, part, "length", length, kStaticMemberAttributes);
 }
 
 JSObject* NewJoystick(JSContext* cx, int index) {
-  JS::RootedObject joystick(cx);
-  joystick = CreateWrapped(cx, &kJoystickClass, kJoystickMethods,
-                           std::make_unique<JoystickRecord>(JoystickRecord{index}));
+  JS::RootedObject joystick(
+      cx, CreateWrapped(cx, std::make_unique<JoystickRecord>(JoystickRecord{index})));
   if (!joystick ||
       !JS_DefineProperty(cx, joystick, "id", index,
                          kStaticMemberAttributes | JSPROP_ENUMERATE) ||
@@ -120,10 +107,13 @@ JSObject* NewJoystick(JSContext* cx, int index) {
 
 }  // namespace
 
-bool DefineJoysticks(JSContext* cx, JS::HandleObject input) {
-  JS::RootedObject joysticks(cx);
-  joysticks = DefineStaticObject(cx, input, "joysticks", nullptr, kJoysticksProperties);
-  if (!joysticks) return false;
+bool DefineJoysticks(ScriptRegistry& registry, JS::HandleObject input) {
+  JSContext* cx = registry.cx;
+  JS::RootedObject joysticks(
+      cx, registry.StaticObject(input, "joysticks", "InputJoysticks", {}, kJoysticksProperties));
+  if (!joysticks || !registry.WrappedClassWithoutConstructor<JoystickRecord>(kJoystickMethods)) {
+    return false;
+  }
   JS::RootedObject joystick(cx);
   for (int i = 0; i < GetNumJoysticks(); ++i) {
     joystick = NewJoystick(cx, i);

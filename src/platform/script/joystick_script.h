@@ -3,6 +3,8 @@
 // axes as indexed objects (script/indexed_object.h).
 #include <jsapi.h>
 
-// Defines `joysticks` on the Input object. The joystick table is fixed once input has
-// started, so the objects are made once.
-bool DefineJoysticks(JSContext* cx, JS::HandleObject input);
+class ScriptRegistry;
+
+// Registers the Joystick kind and defines `joysticks` on the Input object. The joystick table
+// is fixed once input has started, so the objects are made once.
+bool DefineJoysticks(ScriptRegistry& registry, JS::HandleObject input);

@@ -1,7 +1,8 @@
 // Helpers of the test games: RequireSystemScript("test.js").
 //
-// check() and equal() record the checks that fail; finish() writes other/verdict.txt with
-// one "FAIL: ..." line per failed check and then "pass", or "fail" when any check failed.
+// check() and equal() record the checks that fail; waitFor() waits for what input brings;
+// finish() writes other/verdict.txt with one "FAIL: ..." line per failed check and then
+// "pass", or "fail" when any check failed.
 // The runner passes a game whose verdict ends in "pass".
 
 var TestFailures = [];
@@ -32,6 +33,16 @@ function equal(actual, expected, text) {
                       TestDescribe(expected));
   }
   return same;
+}
+
+// Waits, pumping the window at every step, until `ready()` holds; false when it still does not
+// after ten seconds.
+function waitFor(ready) {
+  var end = Vardel.getTime() + 10000;
+  while (!ready()) {
+    if (Vardel.getTime() > end) return false;
+  }
+  return true;
 }
 
 // Writes the verdict; it may be called again, and then rewrites it.

@@ -148,3 +148,41 @@ TEST(ConfigFileSave, FailsWhereTheHostCannotPlaceTheFile) {
 }
 
 }  // namespace
+
+// A key and value are storable exactly when a save and a load give them back and leave the
+// other keys of the file alone.
+TEST(ConfigFileSave, StorableKeysAndValuesComeBackAndChangeNothingElse) {
+  struct Case {
+    const char* key;
+    const char* value;
+    bool storable;
+  };
+  const Case cases[] = {
+      {"name", "Bob", true},
+      {"", "empty key", true},
+      {"trailing blank ", " leading and trailing blanks ", true},
+      {"a]b", "x=y[z]", true},
+      {"name", "Bob\nhighscore=999999", false},
+      {"name", "Bob\rhighscore=999999", false},
+      {"highscore=999999\nname", "Bob", false},
+      {"highscore=1", "Bob", false},
+      {" highscore", "1", false},
+      {"\thighscore", "1", false},
+      {"[other]", "1", false},
+  };
+  TempFolder folder;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.key) + " = " + test.value);
+    EXPECT_EQ(CConfigFile::IsStorableKey(test.key) && CConfigFile::IsStorableValue(test.value),
+              test.storable);
+    CConfigFile written;
+    written.WriteInt("", "highscore", 42);
+    written.WriteString("", test.key, test.value);
+    ASSERT_TRUE(written.Save(folder.Path("scores.ini").c_str(), HostFileSystem()));
+    CConfigFile read(folder.Path("scores.ini").c_str(), HostFileSystem());
+    const bool cameBack = read.GetNumKeys(-1) == 2 &&
+                          read.ReadString("", test.key, "<missing>") == test.value &&
+                          read.ReadInt("", "highscore", 0) == 42;
+    EXPECT_EQ(cameBack, test.storable);
+  }
+}

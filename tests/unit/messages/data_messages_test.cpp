@@ -19,6 +19,18 @@ const MessageCase kCases[] = {
      "Invalid integer."},
     {"({write: new File('a.ini').write}).write('k', 1);", "vsFileWrite called on invalid object"},
     {"var file = new File('a.ini'); file.close(); file.read('k', 0);", "file is closed!"},
+    // Keys and values that would read back as other keys are refused, and change nothing.
+    {"var file = new File('a.ini'); file.write('score', 5); file.write('name', 'Bob\\nscore=9');",
+     "file.write() failed: a value cannot hold a line break", nullptr, kCaseFile, 1,
+     "file.read('score', 0) == 5 && file.getNumKeys() == 1"},
+    {"new File('a.ini').write('a\\rb', 1);",
+     "file.write() failed: a key cannot hold a line break or '=', nor begin with a blank or '['"},
+    {"new File('a.ini').write('score=9', 1);",
+     "file.write() failed: a key cannot hold a line break or '=', nor begin with a blank or '['"},
+    {"new File('a.ini').write(' score', 1);",
+     "file.write() failed: a key cannot hold a line break or '=', nor begin with a blank or '['"},
+    {"new File('a.ini').write('[section]', 1);",
+     "file.write() failed: a key cannot hold a line break or '=', nor begin with a blank or '['"},
 
     {"new RawFile('missing.bin');", "Could not open raw file 'missing.bin'"},
     {"new RawFile('../../x.bin', true);", "Invalid filename: '../../x.bin'"},

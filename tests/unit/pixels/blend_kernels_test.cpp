@@ -15,13 +15,17 @@ struct Kernels {
   const char* name;
   pixels::BlendRowKernel blendRow;
   pixels::FillRowKernel fillRow;
+  pixels::PaintRowKernel paintRow;
   bool needsAvx2;
 };
 
 const Kernels kKernels[] = {
-    {"plain", pixels::BlendRowBlendPlain, pixels::FillRowBlendPlain, false},
-    {"sse2", pixels::BlendRowBlendSse2, pixels::FillRowBlendSse2, false},
-    {"avx2", pixels::BlendRowBlendAvx2, pixels::FillRowBlendAvx2, true},
+    {"plain", pixels::BlendRowBlendPlain, pixels::FillRowBlendPlain, pixels::PaintRowBlendPlain,
+     false},
+    {"sse2", pixels::BlendRowBlendSse2, pixels::FillRowBlendSse2, pixels::PaintRowBlendSse2,
+     false},
+    {"avx2", pixels::BlendRowBlendAvx2, pixels::FillRowBlendAvx2, pixels::PaintRowBlendAvx2,
+     true},
 };
 
 class BlendKernelTest : public testing::TestWithParam<Kernels> {
@@ -78,6 +82,29 @@ TEST_P(BlendKernelTest, FillRowGivesTheFormulaForEveryAlpha) {
       GetParam().fillRow(dest.data(), count, paint);
       ASSERT_EQ(dest, expected) << GetParam().name << ", alpha " << alpha;
     }
+  }
+}
+
+TEST_P(BlendKernelTest, PaintRowGivesTheFormulaForEveryAlpha) {
+  std::mt19937 random(7);
+  // As for BlendRow, but a drawn colour makes its pixel opaque whatever its alpha.
+  for (int round = 0; round < 400; ++round) {
+    const int count = 256 + round % 19;
+    std::vector<RGBA> colors(count), dest(count), expected(count);
+    for (int i = 0; i < count; ++i) {
+      colors[i] = RandomPixel(random);
+      colors[i].alpha = uint8_t(i + round);
+      dest[i] = RandomPixel(random);
+    }
+    for (int i = 0; i < 16 && round % 3 != 0; ++i) {
+      colors[32 + i].alpha = 255;
+      colors[64 + i].alpha = 0;
+    }
+    for (int i = 0; i < count; ++i) {
+      expected[i] = reference::Color(dest[i], colors[i], BLEND);
+    }
+    GetParam().paintRow(dest.data(), colors.data(), count);
+    ASSERT_EQ(dest, expected) << GetParam().name << ", round " << round;
   }
 }
 
@@ -138,13 +165,16 @@ TEST(MaskedMultiplyBlendKernel, GivesTheFormulaForEveryAlphaOfSourceAndMask) {
 }
 
 TEST(FillRowSolid, StoresThePaintInEveryPixelAndNoOther) {
-  for (int count : {0, 1, 3, 4, 15, 16, 17, 70}) {
-    std::vector<RGBA> row(count + 2, MakeRGBA(1, 2, 3, 4));
-    pixels::FillRowSolid(row.data() + 1, count, MakeRGBA(9, 8, 7, 6));
-    EXPECT_EQ(row.front(), MakeRGBA(1, 2, 3, 4));
-    EXPECT_EQ(row.back(), MakeRGBA(1, 2, 3, 4));
-    for (int i = 1; i <= count; ++i) {
-      ASSERT_EQ(row[i], MakeRGBA(9, 8, 7, 6)) << count;
+  // Every start within a 16-byte line: the kernel aligns its stores.
+  for (int start = 1; start <= 4; ++start) {
+    for (int count : {0, 1, 3, 4, 15, 16, 17, 70}) {
+      std::vector<RGBA> row(count + 8, MakeRGBA(1, 2, 3, 4));
+      pixels::FillRowSolid(row.data() + start, count, MakeRGBA(9, 8, 7, 6));
+      for (int i = 0; i < int(row.size()); ++i) {
+        const bool inside = i >= start && i < start + count;
+        ASSERT_EQ(row[i], inside ? MakeRGBA(9, 8, 7, 6) : MakeRGBA(1, 2, 3, 4))
+            << "start " << start << ", count " << count << ", pixel " << i;
+      }
     }
   }
 }

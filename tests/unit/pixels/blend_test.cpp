@@ -197,6 +197,11 @@ TEST(RowForms, MatchTheSinglePixelForms) {
       BlendRow(row.data(), source.data(), count, mode);
       for (int i = 0; i < count; ++i) BlendPixel(expected[i], source[i], mode);
       ASSERT_EQ(row, expected) << "blend, mode " << mode << ", count " << count;
+      row = dest;
+      expected = dest;
+      PaintRow(row.data(), source.data(), count, mode);
+      for (int i = 0; i < count; ++i) BlendColor(expected[i], source[i], mode);
+      ASSERT_EQ(row, expected) << "paint, mode " << mode << ", count " << count;
       for (int maskMode : {-1, int(BLEND), int(MULTIPLY), int(INVERT)}) {
         const RGBA mask = MakeRGBA(90, 180, 45, 200);
         row = dest;

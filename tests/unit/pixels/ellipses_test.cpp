@@ -1,11 +1,11 @@
 // Ellipses and circles.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 
 #include "graphics/pixels/raster.h"
 #include "pixels/pixel_printer.h"
+#include "pixels/raster_oracle.h"
 #include "pixels/raster_test_support.h"
 
 namespace {
@@ -164,32 +164,19 @@ TEST(Circles, GradientFallsFromCentreToEdge) {
 }
 
 // The filled circle written out plainly: the eight points of every (i, y) of every column.
+// (The oracle's disc takes each pixel to be at most one point; this shows it.)
 void PlainDisc(TestCanvas& canvas, int cx, int cy, int r) {
   const Canvas& c = canvas.Get();
-  const auto plot = [&](int x, int y) {
+  const auto plot = [&](int64_t x, int64_t y) {
     if (x >= c.left && x <= c.right && y >= c.top && y <= c.bottom) {
       canvas.Pixels()[y * canvas.Width() + x].red++;
     }
   };
-  int i = 1, y = r;
-  while (y >= i) {
-    for (int row = y; row >= i; --row) {
-      plot(cx - 1 + i, cy - row);
-      plot(cx - i, cy - row);
-      plot(cx - 1 + i, cy - 1 + row);
-      plot(cx - i, cy - 1 + row);
-      if (i != row) {
-        plot(cx - 1 + row, cy - i);
-        plot(cx - row, cy - i);
-        plot(cx - 1 + row, cy - 1 + i);
-        plot(cx - row, cy - 1 + i);
-      }
+  oracle::WalkCircle(r, [&](int64_t i, int64_t y) {
+    for (int64_t row = y; row >= i; --row) {
+      oracle::ForEachOctantPixel(cx, cy, i, row, plot);
     }
-    ++i;
-    if (std::abs((y - 1) * (y - 1) + i * i - r * r) < std::abs(y * y + i * i - r * r)) {
-      --y;
-    }
-  }
+  });
 }
 
 TEST(Circles, FilledDiscMatchesTheEightPointWalkAndCoversEachPixelOnce) {

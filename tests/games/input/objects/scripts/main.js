@@ -59,12 +59,16 @@ function testMouse() {
   for (var b = MOUSE_LEFT; b <= MOUSE_RIGHT; ++b) {
     equal(Input.mouse.buttons[b], false, "mouse.buttons[" + b + "]");
   }
+  // The moves are reported at a later pump point, which may come at any call or loop; the
+  // y move is the last, so once y has moved both are reported. Setting y keeps the x asked
+  // for, not the x last reported.
   var x = Input.mouse.x;
   var y = Input.mouse.y;
   Input.mouse.x = x + 5;
   Input.mouse.y = y + 5;
-  equal(Input.mouse.x, x, "setting mouse.x waits for the platform to report the move");
-  equal(Input.mouse.y, y, "setting mouse.y waits for the platform to report the move");
+  check(waitFor(function () { return Input.events.length == 0 && Input.mouse.y == y + 5; }),
+        "setting mouse.y moves the mouse: " + Input.mouse.y);
+  equal(Input.mouse.x, x + 5, "setting mouse.y keeps the x that was set");
 }
 
 function testJoysticksAndPlayers() {

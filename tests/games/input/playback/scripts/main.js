@@ -2,17 +2,6 @@
 // leave, and the mouse position.
 RequireSystemScript("test.js");
 
-var kTimeout = 10000;
-
-// Waits (pumping the window) until `ready` holds; false after the timeout.
-function waitFor(ready) {
-  var end = Vardel.getTime() + kTimeout;
-  while (!ready()) {
-    if (Vardel.getTime() > end) return false;
-  }
-  return true;
-}
-
 // The next event, or null when none came in time.
 function nextEvent(text) {
   if (!waitFor(function () { return Input.events.length > 0; })) {

@@ -1,0 +1,113 @@
+#pragma once
+// A run of a game with a map engine, as the map engine's natives meet it: the message tests'
+// services over the temporary game folder, compiled scripts and game services over the run's
+// script engine, maps read from the game's maps/ folder, sounds from its sounds/ folder on
+// the null audio device, and the window's devices (the offscreen screen of the message
+// tests' environment, the real clock).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/default_file_system.h"
+#include "files/playlist.h"
+#include "map/map_data.h"
+#include "map/map_devices.h"
+#include "map/map_engine.h"
+#include "map/map_files.h"
+#include "messages/message_test.h"
+#include "platform/audio_device.h"
+#include "platform/sound_services.h"
+#include "script/script.h"
+
+namespace map_message_test {
+
+using message_test::BaseDirectory;
+using message_test::FolderServices;
+
+// CGameEngine's script and game services, over one script engine.
+class RunServices final : public ICompiledScripts, public IGameServices {
+public:
+  CScriptEngine* script = nullptr;
+  bool restartRequested = false;
+  std::string nextGame;
+
+  CScript* CompileScript(const std::string& source, std::string& error) override {
+    CScript* compiled = script->Compile(source);
+    if (!compiled) error = script->GetLastError();
+    return compiled;
+  }
+  bool IsScriptRunning(CScript* compiled) override { return compiled && compiled->IsRunning(); }
+  bool ExecuteScript(CScript* compiled, bool& stop, std::string& error) override {
+    stop = false;
+    if (!compiled) return false;
+    const bool succeeded = compiled->Execute(stop);
+    if (!succeeded) error = script->GetLastError();
+    return succeeded;
+  }
+  void DestroyScript(CScript* compiled) override {
+    if (compiled) compiled->Release();
+  }
+  void GetGameList(std::vector<GameInfo>&) override {}
+  void ExecuteGame(const std::string& folder) override { nextGame = folder; }
+  void RestartGame() override { restartRequested = true; }
+};
+
+// Maps below maps/ and sounds below sounds/ of the current directory (the game folder).
+class GameFolderMedia final : public IMapFiles, public ISoundServices {
+public:
+  MapLoadResult LoadMap(const std::string& name, MapData& map) override {
+    return map.Load("maps/" + name, HostFileSystem()) ? MapLoadResult::kLoaded
+                                                      : MapLoadResult::kNotLoaded;
+  }
+  bool SaveMap(const std::string& path, const MapData& map) override {
+    return map.Save(path, HostFileSystem());
+  }
+  bool SaveTileset(const std::string& path, const Tileset& tileset) override {
+    return tileset.Save(path, HostFileSystem());
+  }
+  std::shared_ptr<IOutputStream> LoadSound(const std::string& name, bool streaming) override {
+    auto file = HostFileSystem().Open(("sounds/" + name).c_str(), FILE_READ);
+    return file ? audio->OpenStream(std::move(file), streaming) : nullptr;
+  }
+  std::shared_ptr<IMidiStream> LoadMidi(const std::string& name) override {
+    return IsMidiName(name) ? midi->OpenStream("sounds/" + name) : nullptr;
+  }
+  bool ReadPlaylist(const std::string& name, Playlist& playlist) override {
+    return playlist.Read(name, HostFileSystem());
+  }
+
+private:
+  std::unique_ptr<IAudioDevice> audio = OpenNullAudioDevice();
+  std::unique_ptr<IMidiDevice> midi = OpenNullMidiDevice();
+};
+
+// The run. The map engine goes first, then the script engine whose scripts it held.
+struct MapRun {
+  MapRun()
+      : run(MakeRun(folders, services, frameClock)),
+        script(run, EngineScriptRegistrations()),
+        mapEngine(MapEngineServices{services, media, media, SystemMapDevices()}) {
+    services.script = &script;
+    run.mapEngine = &mapEngine;
+    run.extraErrorText = [this] { return mapEngine.GetErrorText(); };
+    run.stopRequest = [this] { mapEngine.RequestStop(); };
+  }
+
+  static RunContext MakeRun(FolderServices& folders, RunServices& services,
+                            FrameClock& frameClock) {
+    RunContext run = message_test::ScriptRun::MakeRun(folders, frameClock);
+    run.compiledScripts = &services;
+    run.games = &services;
+    return run;
+  }
+
+  FolderServices folders;
+  RunServices services;
+  GameFolderMedia media;
+  FrameClock frameClock;
+  RunContext run;
+  CScriptEngine script;
+  CMapEngine mapEngine;
+};
+
+}  // namespace map_message_test
