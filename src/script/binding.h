@@ -182,6 +182,10 @@ public:
   // Reports a message and gives false.
   bool Fail(const std::string& message);
   bool FailF(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // For an allocation that did not succeed: the message, unless the run's memory limit
+  // refused the memory and has reported "out of memory" already. False either way.
+  bool FailAllocation(const std::string& message) { return !StopRequested() && Fail(message); }
+  bool FailAllocationF(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // ReportFailure(text) and false.
   bool Failure(const std::string& text);
   // Ends the running script without an error: lastError empty, false.

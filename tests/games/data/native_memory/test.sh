@@ -1,10 +1,10 @@
-# The native memory of byte arrays is reported to the collector, so a game that makes and
-# drops many large ones stays far below what they add up to, and it counts against the game's
-# memory limit (ScriptHeapMegabytes of system.ini), so a game that asks for more gets the
-# out-of-memory script error instead of the kernel's out-of-memory killer. The run of the
-# runner makes one array beyond a limit of 64 MiB; check_run goes through the table of the
-# other ways beyond it, then drops 40 arrays of 64 MiB (2.5 GiB in all) under the default
-# limit and measures the engine's peak resident memory.
+# The native memory of byte arrays and surfaces is reported to the collector, so a game that
+# makes and drops many large ones stays far below what they add up to, and it counts against
+# the game's memory limit (ScriptHeapMegabytes of system.ini), so a game that asks for more
+# gets the out-of-memory script error instead of the kernel's out-of-memory killer. The run of
+# the runner makes one array beyond a limit of 64 MiB; check_run goes through the table of the
+# other ways beyond it, then, under the default limit, drops 40 arrays of 64 MiB (2.5 GiB in
+# all) and 30 surfaces of 64 MiB (1.9 GiB) and measures the engine's peak resident memory.
 ARGS=(-game "$NAME" -parameters "'one_array'")
 NO_VERDICT=1
 TIMEOUT=30
@@ -42,19 +42,23 @@ check_run() {
   expect_out_of_memory "new ByteArray(100" || { fail "one_array"; return 1; }
   local entry name text
   for entry in "kept_arrays|kept.push" "grown_length|bytes.length =" \
-    "grown_element|bytes[100" "concat|part.concat"; do
+    "grown_element|bytes[100" "concat|part.concat" "one_surface|new Surface(8192, 4096" \
+    "kept_clones|kept.push(original" "surface_width|surface.width =" \
+    "surface_rescale|surface.rescale"; do
     IFS='|' read -r name text <<<"$entry"
     run_engine -game "$NAME" -parameters "'$name'" || return 1
     expect_out_of_memory "$text" || { fail "$name"; return 1; }
   done
 
   set_heap_megabytes 1024
-  rm -f "$GAME/other/verdict.txt"
-  run_engine_measured -game "$NAME" -parameters "'discard'"
-  expect_exit 0 || return 1
-  [ "$(tail -n 1 "$GAME/other/verdict.txt" 2>/dev/null)" = pass ] ||
-    fail "discard: $(cat "$GAME/other/verdict.txt" 2>/dev/null)" || return 1
-  [ "$PEAK" != unknown ] && [ "$PEAK" -lt "$PEAK_LIMIT_MIB" ] ||
-    fail "dropping 40 byte arrays of 64 MiB peaked at $PEAK MiB" || return 1
-  echo "native memory: 40 dropped byte arrays of 64 MiB peaked at $PEAK MiB"
+  for name in discard_arrays discard_surfaces; do
+    rm -f "$GAME/other/verdict.txt"
+    run_engine_measured -game "$NAME" -parameters "'$name'"
+    expect_exit 0 || return 1
+    [ "$(tail -n 1 "$GAME/other/verdict.txt" 2>/dev/null)" = pass ] ||
+      fail "$name: $(cat "$GAME/other/verdict.txt" 2>/dev/null)" || return 1
+    [ "$PEAK" != unknown ] && [ "$PEAK" -lt "$PEAK_LIMIT_MIB" ] ||
+      fail "$name peaked at $PEAK MiB" || return 1
+    echo "native memory: $name peaked at $PEAK MiB"
+  done
 }

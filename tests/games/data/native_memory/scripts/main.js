@@ -1,13 +1,15 @@
-// The native memory of byte arrays: game(name) runs the case `name`. "discard" makes and
-// drops many large arrays and writes its verdict; the others go beyond the game's memory
-// limit, which ends them with the out-of-memory error.
+// The native memory of byte arrays and surfaces: game(name) runs the case `name`. The two
+// "discard" cases make and drop many large objects and write their verdicts; the others go
+// beyond the game's memory limit, which ends them with the out-of-memory error.
 RequireSystemScript("test.js");
 
 var kMebibyte = 1 << 20;
 
+var white = new Color(255, 255, 255);
+
 var cases = {
   // 40 concat results of 64 MiB each, dropped at once: 2.5 GiB in all
-  discard: function () {
+  discard_arrays: function () {
     var half = new ByteArray(32 * kMebibyte);
     half[half.length - 1] = 7;
     for (var i = 0; i < 40; ++i) {
@@ -16,6 +18,15 @@ var cases = {
         equal(joined.length, 64 * kMebibyte, "the length of concat result " + i);
         equal(joined[joined.length - 1], 7, "the last byte of concat result " + i);
       }
+    }
+    finish();
+  },
+  // 30 clones of a 4096 x 4096 surface (64 MiB each), dropped at once: 1.9 GiB in all
+  discard_surfaces: function () {
+    var original = new Surface(4096, 4096, white);
+    for (var i = 0; i < 30; ++i) {
+      var copy = original.clone();
+      if (i % 10 == 0) equal(copy.width, 4096, "the width of clone " + i);
     }
     finish();
   },
@@ -41,6 +52,22 @@ var cases = {
   concat: function () {
     var part = new ByteArray(20 * kMebibyte);
     part.concat(part, part, part, part);
+  },
+  // surfaces: one beyond the limit, clones kept, and surfaces grown in place
+  one_surface: function () {
+    new Surface(8192, 4096, white);
+  },
+  kept_clones: function () {
+    var original = new Surface(1024, 2048, white), kept = [];
+    for (var i = 0; i < 100; ++i) kept.push(original.clone());
+  },
+  surface_width: function () {
+    var surface = new Surface(16, 2048, white);
+    surface.width = 16384;
+  },
+  surface_rescale: function () {
+    var surface = new Surface(16, 16, white);
+    surface.rescale(8192, 4096);
   },
 };
 
