@@ -51,17 +51,30 @@ void NativeMemoryBudget::OnFinalize(JS::GCContext*, JSFinalizeStatus status, voi
   if (status == JSFINALIZE_COLLECTION_END) budget->heldAfterCollection = budget->held;
 }
 
-bool ReserveNativeMemory(JSContext* cx, size_t bytes) {
-  const NativeMemoryBudget* budget = BudgetOf(JS::GetCurrentRealmOrNull(cx));
-  if (!budget) return true;
-  const bool allowed = budget->Allows(cx, bytes);
-  if (allowed && !budget->WouldOutgrowLastCollection(bytes)) return true;
+namespace {
+
+void CollectGarbage(JSContext* cx, JS::GCOptions options) {
   JS::PrepareForFullGC(cx);
-  JS::NonIncrementalGC(cx, allowed ? JS::GCOptions::Normal : JS::GCOptions::Shrink,
-                       JS::GCReason::API);
+  JS::NonIncrementalGC(cx, options, JS::GCReason::API);
+}
+
+}  // namespace
+
+bool MemoryAllows(JSContext* cx, size_t bytes) {
+  const NativeMemoryBudget* budget = BudgetOf(JS::GetCurrentRealmOrNull(cx));
+  if (!budget || budget->Allows(cx, bytes)) return true;
+  CollectGarbage(cx, JS::GCOptions::Shrink);
   if (budget->Allows(cx, bytes)) return true;
   ReportNativeOutOfMemory(cx);
   return false;
+}
+
+bool ReserveNativeMemory(JSContext* cx, size_t bytes) {
+  const NativeMemoryBudget* budget = BudgetOf(JS::GetCurrentRealmOrNull(cx));
+  if (budget && budget->Allows(cx, bytes) && budget->WouldOutgrowLastCollection(bytes)) {
+    CollectGarbage(cx, JS::GCOptions::Normal);
+  }
+  return MemoryAllows(cx, bytes);
 }
 
 void ReportNativeOutOfMemory(JSContext* cx) { ReportScriptError(cx, "out of memory"); }

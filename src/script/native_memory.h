@@ -43,6 +43,10 @@ private:
 // asks again; a refusal reports "out of memory" (ReportNativeOutOfMemory) and gives false.
 // It also collects first when the bytes would outgrow what the last collection left.
 bool ReserveNativeMemory(JSContext* cx, size_t bytes);
+// Whether the run's memory limit leaves room for `bytes` more of anything, the interpreter's
+// heap included, collecting once when it does not; a refusal reports "out of memory" and
+// gives false. For work that would take that much of the heap before it could fail.
+bool MemoryAllows(JSContext* cx, size_t bytes);
 // Reports "out of memory", the interpreter's own text, with the file and line of the calling
 // script; for native memory that the limit refuses or that cannot be had.
 void ReportNativeOutOfMemory(JSContext* cx);

@@ -112,7 +112,7 @@ template <typename Record>
 void UpdateHeldMemory(JSContext* cx, const JS::Value& value) {
   using Kind = WrappedKind<Record>;
   if constexpr (HoldsNativeMemory<Kind>::value) {
-    const Record* record = Kind::Unwrap(cx, value);
+    auto record = Kind::Unwrap(cx, value);
     JSObject* holder = record ? RecordHolder<Kind>::Of(&value.toObject()) : nullptr;
     if (holder) ReportNativeMemory(holder, Kind::BytesHeld(*record));
   }

@@ -3,6 +3,8 @@
 // describe.
 #include <string>
 
+#include <js/GCAPI.h>
+
 #include "script/script_fixture.h"
 
 namespace {
@@ -46,6 +48,16 @@ TEST_F(NativeMemoryTest, ByteArraysCountFromTheirMakingToTheirFinalization) {
     ASSERT_TRUE(Run(step.script)) << script.GetLastError();
     EXPECT_EQ(Held() - before, step.held);
   }
+}
+
+// Listing the keys of a byte array takes a string per byte: a list that cannot fit the limit
+// is refused before it fills the interpreter's heap (which took minutes).
+TEST_F(NativeMemoryTest, KeyListsBeyondTheLimitAreRefusedAtOnce) {
+  ASSERT_TRUE(Run("var large = new ByteArray(48 << 20), small = new ByteArray(3);"));
+  EXPECT_EQ(Value("Object.keys(small).join()"), "0,1,2");
+  const uint32_t heapBefore = JS_GetGCParameter(cx, JSGC_BYTES);
+  EXPECT_EQ(LastReport("Object.keys(large);"), "out of memory\n");
+  EXPECT_LT(JS_GetGCParameter(cx, JSGC_BYTES), heapBefore + (16u << 20));
 }
 
 // Garbage does not count against the limit: a refusal collects first.
