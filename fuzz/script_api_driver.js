@@ -110,7 +110,7 @@ function FuzzCallback(action, fallback) {
 function FuzzMutate() {
   var target = FuzzPoolObject();
   if (!target) return;
-  var names = FuzzOwnNames(target);
+  var names = FuzzMemberNames(target);
   if (!names.length) return;
   var key = FuzzPick(names);
   var label = FuzzKindOf(target) + "." + key;
@@ -224,6 +224,19 @@ function FuzzOwnNames(object) {
   }
 }
 
+// The members of an object that natives work on: those of its kind's sample (a large byte
+// array would list every byte), or its own names.
+function FuzzMemberNames(object) {
+  for (var i = 0; i < Fuzz.kinds.length; ++i) {
+    try {
+      if (Object.getPrototypeOf(object) === Fuzz.kinds[i].prototype) return Fuzz.kinds[i].members;
+    } catch (error) {
+      return [];
+    }
+  }
+  return FuzzOwnNames(object);
+}
+
 function FuzzDescriptor(object, key) {
   try {
     return Object.getOwnPropertyDescriptor(object, key);
@@ -289,7 +302,7 @@ function FuzzStepCalls(count) {
     } else if (choice < 7) {
       // A method of an object a native gave, on it or on another value.
       var target = FuzzPoolObject();
-      var names = target ? FuzzOwnNames(target).filter(function (name) {
+      var names = target ? FuzzMemberNames(target).filter(function (name) {
         var descriptor = FuzzDescriptor(target, name);
         return descriptor && typeof descriptor.value == "function";
       }) : [];
@@ -352,9 +365,8 @@ function FuzzBegin() {
     if (!kFuzzSamples[kind.name]) throw new Error("no sample arguments for " + kind.name);
     var sample = Reflect.construct(globalThis[kind.name], kFuzzSamples[kind.name]());
     Fuzz.pool.push(sample);
-    FuzzOwnNames(sample).forEach(function (name) {
-      FuzzKnow(kind.name + "." + name);
-    });
+    kind.members = FuzzOwnNames(sample).filter(function (name) { return !/^[0-9]+$/.test(name); });
+    kind.members.forEach(function (name) { FuzzKnow(kind.name + "." + name); });
   }
   Fuzz.natives.forEach(function (native) { FuzzKnow(native.label); });
 }
