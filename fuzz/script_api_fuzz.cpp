@@ -245,6 +245,8 @@ void SetUpWorld() {
   setenv("VARDEL_DIRECTORY", folder, 1);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // SIGINT and SIGTERM stop the fuzzer; SDL would make them quit events that nothing reads.
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
   unsetenv("VARDEL_INPUT_PLAYBACK");
   if (chdir(folder) != 0) Stop("cannot enter the base directory");
   if (!RegisterWindowClass() || !CreateMainWindow()) Stop("no window");

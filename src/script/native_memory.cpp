@@ -71,7 +71,9 @@ bool MemoryAllows(JSContext* cx, size_t bytes) {
 
 bool ReserveNativeMemory(JSContext* cx, size_t bytes) {
   const NativeMemoryBudget* budget = BudgetOf(JS::GetCurrentRealmOrNull(cx));
-  if (budget && budget->Allows(cx, bytes) && budget->WouldOutgrowLastCollection(bytes)) {
+  if (!budget) return true;
+  if (budget->Allows(cx, bytes)) {
+    if (!budget->WouldOutgrowLastCollection(bytes)) return true;
     CollectGarbage(cx, JS::GCOptions::Normal);
   }
   return MemoryAllows(cx, bytes);
