@@ -24,6 +24,11 @@ NativeMemoryBudget* BudgetOf(JSObject* object) {
   return BudgetOf(js::GetNonCCWObjectRealm(object));
 }
 
+void CollectGarbage(JSContext* cx, JS::GCOptions options) {
+  JS::PrepareForFullGC(cx);
+  JS::NonIncrementalGC(cx, options, JS::GCReason::API);
+}
+
 size_t ReportedBytes(JSObject* object) {
   const JS::Value& slot = JS::GetReservedSlot(object, kWrappedMemorySlot);
   return slot.isNumber() ? static_cast<size_t>(slot.toNumber()) : 0;
@@ -31,6 +36,8 @@ size_t ReportedBytes(JSObject* object) {
 
 }  // namespace
 
+// The interpreter gives its heap's size in 32 bits: a limit of 4 GiB or more counts the part of
+// the heap beyond them as free.
 bool NativeMemoryBudget::Allows(JSContext* cx, size_t bytes) const {
   const size_t used = held + JS_GetGCParameter(cx, JSGC_BYTES);
   return used <= limit && bytes <= limit - used;
@@ -50,15 +57,6 @@ void NativeMemoryBudget::OnFinalize(JS::GCContext*, JSFinalizeStatus status, voi
   auto* budget = static_cast<NativeMemoryBudget*>(data);
   if (status == JSFINALIZE_COLLECTION_END) budget->heldAfterCollection = budget->held;
 }
-
-namespace {
-
-void CollectGarbage(JSContext* cx, JS::GCOptions options) {
-  JS::PrepareForFullGC(cx);
-  JS::NonIncrementalGC(cx, options, JS::GCReason::API);
-}
-
-}  // namespace
 
 bool MemoryAllows(JSContext* cx, size_t bytes) {
   const NativeMemoryBudget* budget = BudgetOf(JS::GetCurrentRealmOrNull(cx));

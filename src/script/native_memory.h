@@ -23,9 +23,9 @@ public:
   // Whether `bytes` more fit beside what is held and the interpreter's heap.
   bool Allows(JSContext* cx, size_t bytes) const;
   // Whether `bytes` more would grow what is held to more than twice what the last collection
-  // left (and more than a floor): the collector counts native memory too, but lets it grow
-  // to three times what survives before it collects, which large discarded objects make a
-  // multiple of what the game really holds.
+  // left (and more than a floor). The collector counts native memory too, but lets it grow to
+  // about three times what survived before it collects; with large discarded objects that is
+  // a multiple of what the game really holds.
   bool WouldOutgrowLastCollection(size_t bytes) const;
   void Add(size_t bytes) { held += bytes; }
   void Remove(size_t bytes) { held -= bytes < held ? bytes : held; }
