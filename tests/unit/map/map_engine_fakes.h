@@ -142,6 +142,8 @@ public:
   // no key is held by default.
   std::function<KeySnapshot(int call)> keys = [](int) { return KeySnapshot(); };
   std::function<void()> onPresent = [] {};
+  // The joysticks, each as the states of its buttons (true while down).
+  std::vector<std::vector<bool>> joysticks;
 
   const VideoDriver& GetVideo() override { return video; }
   int GetScreenWidth() override { return screenWidth; }
@@ -149,6 +151,13 @@ public:
   void PresentFrame() override;
   KeySnapshot UpdateInput() override { return keys(++inputSteps); }
   void ClearEvents() override { ++eventClears; }
+  int GetNumJoysticks() override { return static_cast<int>(joysticks.size()); }
+  int GetNumJoystickButtons(int joystick) override {
+    return static_cast<int>(joysticks.at(joystick).size());
+  }
+  bool IsJoystickButtonPressed(int joystick, int button) override {
+    return joysticks.at(joystick).at(button);
+  }
   FrameTimer& GetTimer() override { return timer; }
 
   // The tile of an image the engine made, and whether it is the transparent one.
