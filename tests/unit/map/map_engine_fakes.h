@@ -44,6 +44,9 @@ public:
   std::map<std::string, Behaviour> behaviours;
   std::vector<std::string> runs;  // the texts of the scripts run, in order
   int live = 0;                   // compiled scripts not yet released
+  // Texts whose scripts say they are running even when they are not: the engine's guards
+  // against running a script inside itself, where the engine itself gives no way in.
+  std::set<std::string> claimRunning;
 
   // Registers the behaviour of a text.
   void On(const std::string& text, Behaviour behaviour) { behaviours[text] = std::move(behaviour); }
