@@ -30,10 +30,9 @@ bool IsCameraAttached(NativeCall& call) {
 }
 
 bool GetCameraPerson(NativeCall& call) {
-  return ReturnFromEngine<std::string>(call, "GetCameraPerson() failed",
-                                       [](CMapEngine& e, std::string& name) {
-                                         return e.GetCameraPerson(name);
-                                       });
+  return ReturnFromEngine<std::string>(
+      call, "GetCameraPerson() failed",
+      [](CMapEngine& e, std::string& name) { return e.GetCameraPerson(name); });
 }
 
 // ---- Position ----
@@ -74,9 +73,8 @@ bool GetCameraY(NativeCall& call) { return GetCameraCoordinate<&MapCamera::y>(ca
 // scale factors, parallax and repetition.
 template <int (*convert)(const MapView&, int)>
 bool Convert(NativeCall& call, const char* function, int layer, int coordinate) {
-  return ReturnOfLayer(call, function, layer, [&](CMapEngine& e, MapLayer&) {
-    return convert(e.GetView(), coordinate);
-  });
+  return ReturnOfLayer(call, function, layer,
+                       [&](CMapEngine& e, MapLayer&) { return convert(e.GetView(), coordinate); });
 }
 
 bool MapToScreenXFunction(NativeCall& call, int layer, int x) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the map engine's loop uses of the machine: the video driver and the screen it draws
-// on, the presentation of a frame, the keyboard, the joysticks and the clock. SystemMapDevices() is the
-// window's; tests hand in their own.
+// on, the presentation of a frame, the keyboard, the joysticks and the clock.
+// SystemMapDevices() is the window's; tests hand in their own.
 #include "graphics/frame_clock.h"
 #include "graphics/video.h"
 #include "platform/key_snapshot.h"

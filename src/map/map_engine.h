@@ -192,8 +192,8 @@ private:
   bool RunRenderScript();
   // Compiles the pair of a key or button binding; `operation` ("BindKey()") names the engine
   // operation in the last error when one of them does not compile, and neither is kept then.
-  bool CompileBinding(const std::string& downText, const std::string& upText,
-                      const char* operation, ScriptHandle& down, ScriptHandle& up);
+  bool CompileBinding(const std::string& downText, const std::string& upText, const char* operation,
+                      ScriptHandle& down, ScriptHandle& up);
   // Compiles `text` into `handle`; the compile error in `error`.
   bool Compile(const std::string& text, ScriptHandle& handle, std::string& error);
   // Runs a script through the engine services; false with the error text when it fails. A

@@ -57,8 +57,8 @@ bool CMapEngine::RunKeyScript(int key, bool down) {
   if (scripts.IsScriptRunning(script)) {
     return Fail(down ? "Key down script already running!" : "Key up script already running!");
   }
-  return RunBoundScript(script, down ? "Could not execute key down script\n"
-                                     : "Could not execute key up script\n");
+  return RunBoundScript(
+      script, down ? "Could not execute key down script\n" : "Could not execute key up script\n");
 }
 
 bool CMapEngine::RunBoundScript(CScript* script, const char* failure) {

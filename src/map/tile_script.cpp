@@ -119,14 +119,13 @@ bool SetTileDelay(NativeCall& call, int tile, int delay) {
 // The animation links work on the tileset of the map loaded last, whether the map engine runs
 // or not.
 bool GetNextAnimatedTile(NativeCall& call, int tile) {
-  return ReturnFromEngine<int>(
-      call, "GetNextAnimatedTile() failed", [&](CMapEngine& e, int& next) {
-        const Tileset& tileset = e.GetMap().tileset;
-        if (!IsTile(tileset, tile)) return e.Fail(kNoSuchTile);
-        const Tile& t = tileset.GetTile(tile);
-        next = t.GetDelay() > 0 ? t.GetNextTile() : tile;
-        return true;
-      });
+  return ReturnFromEngine<int>(call, "GetNextAnimatedTile() failed", [&](CMapEngine& e, int& next) {
+    const Tileset& tileset = e.GetMap().tileset;
+    if (!IsTile(tileset, tile)) return e.Fail(kNoSuchTile);
+    const Tile& t = tileset.GetTile(tile);
+    next = t.GetDelay() > 0 ? t.GetNextTile() : tile;
+    return true;
+  });
 }
 
 bool SetNextAnimatedTile(NativeCall& call, int tile, int next) {

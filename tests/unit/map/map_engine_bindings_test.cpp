@@ -20,7 +20,8 @@ protected:
     }
   }
   // Runs until update `last`, writing each update's number into `seen` before `during` runs.
-  bool RunUntil(int last, const std::function<void(int)>& during = [](int) {}) {
+  bool RunUntil(
+      int last, const std::function<void(int)>& during = [](int) {}) {
     return RunUpdates([&](int update) {
       seen += " " + std::to_string(update);
       during(update);
@@ -211,9 +212,7 @@ TEST_F(BindingTest, ButtonScriptsMayChangeTheBindingsWhileTheButtonsAreStepped) 
   devices.joysticks = {{false, false}};
   ASSERT_TRUE(engine.BindJoystickButton(0, 0, "0 down", "0 up"));
   ASSERT_TRUE(engine.BindJoystickButton(0, 1, "1 down", ""));
-  ASSERT_TRUE(RunUntil(3, [&](int update) {
-    devices.joysticks[0] = {update == 1, update == 1};
-  }));
+  ASSERT_TRUE(RunUntil(3, [&](int update) { devices.joysticks[0] = {update == 1, update == 1}; }));
   EXPECT_EQ(seen, " 1 0 down 1 down 2 3");
   EXPECT_EQ(scripts.live, 1 + 2 + 2 * 20) << "the update script, button 1 and the new buttons";
 }

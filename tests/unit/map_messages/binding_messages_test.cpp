@@ -54,18 +54,21 @@ protected:
 int BindingMessageTest::deviceIndex = -1;
 SDL_Joystick* BindingMessageTest::device = nullptr;
 
-const char kSetup[] =
-    "var joystick = Input.joysticks[0], keyboard = Input.keyboard;\n";
+const char kSetup[] = "var joystick = Input.joysticks[0], keyboard = Input.keyboard;\n";
 
 // The report of a script that does not compile: the script engine gives it from the line of
 // the script that bound it, and the binding's failure carries it (so has no header of its own).
 const std::string kCompileError =
     "Script error in 'case.js', line: 1\n\nSyntaxError: expected expression, got end of "
     "script\n";
-const std::string kDownFailed = "Input.keyboard.bindKey() failed\nOnKeyDown script compile failed "
-                                "in BindKey()\n" + kCompileError;
-const std::string kUpFailed = "Joystick.bindButton() failed\nOnKeyUp script compile failed in "
-                              "BindJoystickButton()\n" + kCompileError;
+const std::string kDownFailed =
+    "Input.keyboard.bindKey() failed\nOnKeyDown script compile failed "
+    "in BindKey()\n" +
+    kCompileError;
+const std::string kUpFailed =
+    "Joystick.bindButton() failed\nOnKeyUp script compile failed in "
+    "BindJoystickButton()\n" +
+    kCompileError;
 
 const MessageCase kCases[] = {
     {"keyboard.unbindKey(KEY_A);",
@@ -97,9 +100,10 @@ TEST_F(BindingMessageTest, AFailedBindLeavesNothingBound) {
   MapRun run;
   ASSERT_TRUE(run.script.Evaluate(kSetup, "setup.js")) << run.script.GetLastError();
   testing::internal::CaptureStdout();
-  EXPECT_TRUE(run.script.Evaluate("keyboard.bindKey(KEY_A, '', '');"
-                                  "joystick.bindButton(1, '', '');",
-                                  kCaseFile));
+  EXPECT_TRUE(
+      run.script.Evaluate("keyboard.bindKey(KEY_A, '', '');"
+                          "joystick.bindButton(1, '', '');",
+                          kCaseFile));
   EXPECT_TRUE(run.mapEngine.IsKeyBound(kKeyA));
   EXPECT_FALSE(run.script.Evaluate("keyboard.bindKey(KEY_A, '', '(');", kCaseFile));
   EXPECT_FALSE(run.script.Evaluate("joystick.bindButton(1, '(', '');", kCaseFile));

@@ -71,7 +71,8 @@ protected:
 };
 
 const MessageCase kOutsideCases[] = {
-    {"GetNumLayers();", "GetNumLayers() failed\nGetNumLayers() called while map engine was not running"},
+    {"GetNumLayers();",
+     "GetNumLayers() failed\nGetNumLayers() called while map engine was not running"},
     {"GetLayerWidth(0);",
      "GetLayerWidth() failed\nGetLayerWidth() called while map engine isn't running"},
     {"GetLayerHeight(0);",
@@ -80,7 +81,8 @@ const MessageCase kOutsideCases[] = {
      "SetLayerWidth() failed\nSetLayerWidth() called while map engine isn't running"},
     {"SetLayerHeight(0, 1);",
      "SetLayerHeight() failed\nSetLayerHeight() called while map engine isn't running"},
-    {"GetLayerName(0);", "GetLayerName() failed\nGetLayerName() called while map engine isn't running"},
+    {"GetLayerName(0);",
+     "GetLayerName() failed\nGetLayerName() called while map engine isn't running"},
     {"IsLayerVisible(0);",
      "IsLayerVisible() failed\nIsLayerVisible() called while map engine isn't running"},
     {"SetLayerVisible(0, true);",
@@ -100,7 +102,8 @@ const MessageCase kOutsideCases[] = {
     {"GetNumObstructionSegments(0);",
      "GetNumObstructionSegments() failed\n"
      "GetNumObstructionSegments() called while map engine was not running"},
-    {"GetNumTiles();", "GetNumTiles() failed\nGetNumTiles() called while map engine was not running"},
+    {"GetNumTiles();",
+     "GetNumTiles() failed\nGetNumTiles() called while map engine was not running"},
     {"GetTileWidth();",
      "GetTileWidth() failed\nGetTileWidth() called while map engine was not running"},
     {"GetTileHeight();",
@@ -109,7 +112,8 @@ const MessageCase kOutsideCases[] = {
     {"GetTile(0, 0, 0);", "GetTile() failed\nGetTile() called while map engine isn't running"},
     {"ReplaceTilesOnLayer(0, 0, 1);",
      "ReplaceTilesOnLayer() failed\nReplaceTilesOnLayer() called while map engine isn't running"},
-    {"GetTileName(0);", "GetTileName() failed\nGetTileName() called while map engine was not running"},
+    {"GetTileName(0);",
+     "GetTileName() failed\nGetTileName() called while map engine was not running"},
     {"GetTileImage(0);",
      "GetTileImage() failed\nGetTileImage() called while map engine was not running"},
     {"SetTileImage(0, S(16, 16).createImage());",
@@ -126,8 +130,8 @@ const MessageCase kOutsideCases[] = {
     {"GetNextAnimatedTile(0);", "GetNextAnimatedTile() failed\nTile index does not exist"},
     {"SetNextAnimatedTile(0, 0);", "SetNextAnimatedTile() failed\nTile index does not exist"},
     // There are no persons to attach the camera to, and so it is never attached.
-    {"AttachCamera('hero');", "AttachCamera() failed\nPerson 'hero' doesn't exist",
-     nullptr, kCaseFile, 1, "!IsCameraAttached()"},
+    {"AttachCamera('hero');", "AttachCamera() failed\nPerson 'hero' doesn't exist", nullptr,
+     kCaseFile, 1, "!IsCameraAttached()"},
     {"GetCameraPerson();", "GetCameraPerson() failed\nCamera not attached!"},
     {"SetCameraX(0);", "SetCameraX() failed\nSetCameraX() called while map engine was not running"},
     {"SetCameraY(0);", "SetCameraY() failed\nSetCameraY() called while map engine was not running"},
@@ -145,7 +149,8 @@ const MessageCase kOutsideCases[] = {
      "SetLayerRenderer() failed\nSetLayerRenderer() called while map engine isn't running"},
     {"SetLayerMask(0, new Color(1, 2, 3));",
      "SetLayerMask() failed\nSetLayerMask() called while map engine isn't running"},
-    {"GetLayerMask(0);", "GetLayerMask() failed\nGetLayerMask() called while map engine isn't running"},
+    {"GetLayerMask(0);",
+     "GetLayerMask() failed\nGetLayerMask() called while map engine isn't running"},
 };
 
 TEST_F(LayerMessageTest, TheFunctionsOutsideTheMapEngine) { ExpectMessages(kOutsideCases, kSetup); }
@@ -156,7 +161,8 @@ const MessageCase kArgumentCases[] = {
     {"ReplaceTilesOnLayer(0, 0);", "ReplaceTilesOnLayer called with less than 3 parameters"},
     {"SetLayerScaleFactorX(0, 'a');", "SetLayerScaleFactorX - Argument 1, invalid double...\n\"a\"",
      "Invalid double."},
-    {"SetLayerVisible(0, {});", "SetLayerVisible - Argument 1, invalid boolean...\n\"[object Object]\"",
+    {"SetLayerVisible(0, {});",
+     "SetLayerVisible - Argument 1, invalid boolean...\n\"[object Object]\"",
      "Invalid boolean (parameter is an object)"},
     {"SetTileImage(0, S(16, 16));",
      "SetTileImage - Argument 1, invalid Image...\n\"[object Object]\"", "Invalid image object"},
@@ -255,7 +261,8 @@ TEST_F(LayerMessageTest, WhatTheFunctionsGiveAndChange) {
       "GetTileImage(0).width === 16 && GetTileImage(0).height === 16",
       "GetTileSurface(0).width === 16 && GetTileSurface(0).colorAt(3, 3).alpha === 255",
       "(SetTileSurface(0, new Surface(16, 16, new Color(10, 20, 30, 40))), "
-      "GetTileSurface(0).colorAt(15, 15).blue) === 30 && GetTileSurface(0).colorAt(0, 0).alpha === 40",
+      "GetTileSurface(0).colorAt(15, 15).blue) === 30 && GetTileSurface(0).colorAt(0, 0).alpha === "
+      "40",
       "(SetTileImage(2, new Surface(16, 16, new Color(1, 2, 3, 0)).createImage()), "
       "GetTileImage(2).createSurface().colorAt(8, 8).green) === 2",
       "GetTileImage(2).createSurface().colorAt(8, 8).alpha === 0",
@@ -275,7 +282,8 @@ TEST_F(LayerMessageTest, WhatTheFunctionsGiveAndChange) {
   MapRun run;
   ASSERT_TRUE(run.script.Evaluate(kSetup, "setup.js")) << run.script.GetLastError();
   std::string code = "var held = [];\nvar checks = [\n";
-  for (const char* check : kChecks) code += "  function () { return " + std::string(check) + "; },\n";
+  for (const char* check : kChecks)
+    code += "  function () { return " + std::string(check) + "; },\n";
   code +=
       "];\n"
       "Inside('for (var i = 0; i < checks.length; ++i) held.push(checks[i]() === true);'\n"
@@ -297,10 +305,10 @@ TEST_F(LayerMessageTest, TheAnimationLinksOfTheTilesetLoadedLast) {
   {
     MapRun run;
     testing::internal::CaptureStdout();
-    const bool succeeded =
-        run.script.Evaluate(afterARun + "var next = GetNextAnimatedTile(1);\n"
-                                        "SetNextAnimatedTile(1, 0);\n",
-                            kCaseFile);
+    const bool succeeded = run.script.Evaluate(afterARun +
+                                                   "var next = GetNextAnimatedTile(1);\n"
+                                                   "SetNextAnimatedTile(1, 0);\n",
+                                               kCaseFile);
     testing::internal::GetCapturedStdout();
     ASSERT_TRUE(succeeded) << run.script.GetLastError();
     ExpectAfterwards(run, "next === 2 && GetNextAnimatedTile(1) === 0");

@@ -81,7 +81,9 @@ const MessageCase kOutsideCases[] = {
     {"GetMapEngine();", "GetMapEngine() failed\n"},
 };
 
-TEST_F(MapEngineMessageTest, TheFunctionsOutsideTheMapEngine) { ExpectMessages(kOutsideCases, kSetup); }
+TEST_F(MapEngineMessageTest, TheFunctionsOutsideTheMapEngine) {
+  ExpectMessages(kOutsideCases, kSetup);
+}
 
 // A script that does not compile reports its own error first.
 TEST_F(MapEngineMessageTest, ScriptsThatDoNotCompile) {
@@ -117,7 +119,9 @@ const MessageCase kObjectCases[] = {
      "vsMapEngineLayerAppend called on invalid object"},
 };
 
-TEST_F(MapEngineMessageTest, TheMapEngineObjectAndItsTileset) { ExpectMessages(kObjectCases, kSetup); }
+TEST_F(MapEngineMessageTest, TheMapEngineObjectAndItsTileset) {
+  ExpectMessages(kObjectCases, kSetup);
+}
 
 // Reports from inside: the script's report, then the engine's, each carrying the one before.
 const std::string kUpdateFailed = "MapEngine() failed\nCould not execute update script\n";
@@ -150,7 +154,9 @@ const MessageCase kInsideCases[] = {
      nullptr, kInsideReports[3].c_str()},
 };
 
-TEST_F(MapEngineMessageTest, ReportsFromInsideCarryTheEnginesError) { ExpectMessages(kInsideCases, kSetup); }
+TEST_F(MapEngineMessageTest, ReportsFromInsideCarryTheEnginesError) {
+  ExpectMessages(kInsideCases, kSetup);
+}
 
 // Values from inside, and ExitMapEngine ending the engine after its frame.
 TEST_F(MapEngineMessageTest, TheFunctionsInsideTheMapEngine) {

@@ -14,9 +14,7 @@ using message_test::MessageCase;
 using message_test::Report;
 
 // The report of a script run inside the map engine, which has no file name.
-inline std::string Inner(const std::string& message) {
-  return Report(message, "(no filename)", 1);
-}
+inline std::string Inner(const std::string& message) { return Report(message, "(no filename)", 1); }
 
 class MapMessageTest : public ::testing::Test {
 protected:
