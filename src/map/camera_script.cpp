@@ -72,22 +72,22 @@ bool GetCameraY(NativeCall& call) { return GetCameraCoordinate<&MapCamera::y>(ca
 // The layer is checked, but the conversions are the same for every layer: they leave out
 // scale factors, parallax and repetition.
 template <int (*convert)(const MapView&, int)>
-bool Convert(NativeCall& call, const char* function, int layer, int coordinate) {
+bool ConvertCoordinate(NativeCall& call, const char* function, int layer, int coordinate) {
   return ReturnOfLayer(call, function, layer,
                        [&](CMapEngine& e, MapLayer&) { return convert(e.GetView(), coordinate); });
 }
 
 bool MapToScreenXFunction(NativeCall& call, int layer, int x) {
-  return Convert<MapToScreenX>(call, "MapToScreenX", layer, x);
+  return ConvertCoordinate<MapToScreenX>(call, "MapToScreenX", layer, x);
 }
 bool MapToScreenYFunction(NativeCall& call, int layer, int y) {
-  return Convert<MapToScreenY>(call, "MapToScreenY", layer, y);
+  return ConvertCoordinate<MapToScreenY>(call, "MapToScreenY", layer, y);
 }
 bool ScreenToMapXFunction(NativeCall& call, int layer, int x) {
-  return Convert<ScreenToMapX>(call, "ScreenToMapX", layer, x);
+  return ConvertCoordinate<ScreenToMapX>(call, "ScreenToMapX", layer, x);
 }
 bool ScreenToMapYFunction(NativeCall& call, int layer, int y) {
-  return Convert<ScreenToMapY>(call, "ScreenToMapY", layer, y);
+  return ConvertCoordinate<ScreenToMapY>(call, "ScreenToMapY", layer, y);
 }
 
 // ---- Layer drawing ----
