@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
 constexpr int kCentreX = kWidth / 2, kCentreY = kHeight / 2;
-constexpr int kRadii[] = {8, 32, 120, 240};
+constexpr int kRadii[] = {8, 16, 32, 64, 120, 240};
 constexpr int kRepetitions = 9;
 
 constexpr RGBA kOpaque = MakeRGBA(40, 90, 200, 255);
