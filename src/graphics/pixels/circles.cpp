@@ -214,6 +214,32 @@ void ForEachDiscRow(const DiscRows& discRows, int64_t r, Row&& row) {
   CountSteps(canvas, steps);
 }
 
+// True when the disc's box lies inside the clipping rectangle.
+bool DiscFitsCanvas(const Canvas& canvas, int64_t cx, int64_t cy, int64_t r) {
+  return cx - r >= canvas.left && cx - 1 + r <= canvas.right && cy - r >= canvas.top &&
+         cy - 1 + r <= canvas.bottom;
+}
+
+// The rows of a disc that fits the canvas in one colour, as ForEachDiscRow and DiscRows::Fill
+// draw them, but without clipping: the fast path of the most common case.
+void FillWholeDisc(const Canvas& canvas, int64_t cx, int64_t cy, int64_t r, const RowFill& fill) {
+  RGBA* upper = canvas.pixels + ptrdiff_t(cy - 1) * canvas.pitch + cx;
+  RGBA* lower = upper + canvas.pitch;
+  DiscEdge edge(r, 1);
+  uint64_t steps = 0;
+  for (;;) {
+    const int64_t reach = edge.Reach();
+    fill(upper - reach, int(2 * reach));
+    fill(lower - reach, int(2 * reach));
+    steps += 1 + 4 * reach;
+    if (edge.Row() == r) break;
+    edge.Next();
+    upper -= canvas.pitch;
+    lower += canvas.pitch;
+  }
+  CountSteps(canvas, steps);
+}
+
 // to[j] = from[count - 1 - j] for j < count, four pixels at a time.
 inline void ReverseRow(const RGBA* from, int count, RGBA* to) {
   int j = 0;
@@ -319,8 +345,12 @@ void DrawFilledCircle(const Canvas& canvas, int cx, int cy, int r, RGBA color, b
   if (CircleMisses(canvas, cx, cy, r)) {
     return;
   }
-  const DiscRows discRows(canvas, cx, cy);
   const RowFill fill(mode, color);
+  if (!antialias && DiscFitsCanvas(canvas, cx, cy, r)) {
+    FillWholeDisc(canvas, cx, cy, r, fill);
+    return;
+  }
+  const DiscRows discRows(canvas, cx, cy);
   if (!antialias) {
     ForEachDiscRow(discRows, r,
                    [&](int64_t v, int64_t reach) { return discRows.Fill(v, reach, fill); });
