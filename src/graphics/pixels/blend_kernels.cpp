@@ -206,34 +206,73 @@ void PaintRowBlendPlain(RGBA* dest, const RGBA* colors, int count) {
   }
 }
 
-void PaintRowBlendSse2(RGBA* dest, const RGBA* colors, int count) {
+namespace {
+
+// BLEND of four colours onto four pixels, each pixel made opaque.
+inline __m128i PaintFourSse2(__m128i colors, __m128i pixels) {
   const __m128i opaque = _mm_set1_epi32(int(kAlphaBits));
-  int i = 0;
-  for (; i + 4 <= count; i += 4) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + i));
-    __m128i* d = reinterpret_cast<__m128i*>(dest + i);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque)) == 0xFFFF) {
-      _mm_storeu_si128(d, s);
-    } else {
-      _mm_storeu_si128(d, _mm_or_si128(BlendFourSse2(s, _mm_loadu_si128(d)), opaque));
-    }
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(colors, opaque), opaque)) == 0xFFFF) {
+    return colors;
   }
-  PaintRowBlendPlain(dest + i, colors + i, count - i);
+  return _mm_or_si128(BlendFourSse2(colors, pixels), opaque);
+}
+
+VARDEL_AVX2 inline __m256i PaintEightAvx2(__m256i colors, __m256i pixels) {
+  const __m256i opaque = _mm256_set1_epi32(int(kAlphaBits));
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(colors, opaque), opaque)) == -1) {
+    return colors;
+  }
+  return _mm256_or_si256(BlendEightAvx2(colors, pixels), opaque);
+}
+
+}  // namespace
+
+// As the fills, a row takes whole groups only, the last computed from the pixels as they were
+// before any store.
+void PaintRowBlendSse2(RGBA* dest, const RGBA* colors, int count) {
+  if (count < 4) {
+    // One pixel, or two halves of two pixels that overlap when there are three.
+    if (count == 1) {
+      const __m128i painted = PaintFourSse2(_mm_cvtsi32_si128(int(ToBits(colors[0]))),
+                                            _mm_cvtsi32_si128(int(ToBits(dest[0]))));
+      dest[0] = FromBits(uint32_t(_mm_cvtsi128_si32(painted)));
+    } else if (count > 1) {
+      const auto half = [](const RGBA* pixels) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels));
+      };
+      const __m128i first = PaintFourSse2(half(colors), half(dest));
+      const __m128i second = PaintFourSse2(half(colors + count - 2), half(dest + count - 2));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(dest), first);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + count - 2), second);
+    }
+    return;
+  }
+  const auto load = [](const RGBA* pixels) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+  };
+  const __m128i last = PaintFourSse2(load(colors + count - 4), load(dest + count - 4));
+  for (int i = 0; i + 4 < count; i += 4) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i),
+                     PaintFourSse2(load(colors + i), load(dest + i)));
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + count - 4), last);
 }
 
 VARDEL_AVX2 void PaintRowBlendAvx2(RGBA* dest, const RGBA* colors, int count) {
-  const __m256i opaque = _mm256_set1_epi32(int(kAlphaBits));
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colors + i));
-    __m256i* d = reinterpret_cast<__m256i*>(dest + i);
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, opaque), opaque)) == -1) {
-      _mm256_storeu_si256(d, s);
-    } else {
-      _mm256_storeu_si256(d, _mm256_or_si256(BlendEightAvx2(s, _mm256_loadu_si256(d)), opaque));
-    }
+  if (count < 8) {
+    PaintRowBlendSse2(dest, colors, count);
+    return;
   }
-  PaintRowBlendSse2(dest + i, colors + i, count - i);
+  __m256i* const lastGroup = reinterpret_cast<__m256i*>(dest + count - 8);
+  const __m256i last = PaintEightAvx2(
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colors + count - 8)),
+      _mm256_loadu_si256(lastGroup));
+  for (int i = 0; i + 8 < count; i += 8) {
+    __m256i* d = reinterpret_cast<__m256i*>(dest + i);
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colors + i));
+    _mm256_storeu_si256(d, PaintEightAvx2(c, _mm256_loadu_si256(d)));
+  }
+  _mm256_storeu_si256(lastGroup, last);
 }
 
 // A row takes a loop of four aligned stores at a time and then four more that may overlap the

@@ -27,7 +27,7 @@ void FillRowBlendSse2(RGBA* dest, int count, RGBA paint);
 void FillRowBlendAvx2(RGBA* dest, int count, RGBA paint);
 
 // BLEND, a colour per pixel weighted by its alpha: as BlendRow, but every pixel drawn on
-// becomes opaque.
+// becomes opaque. The vector forms end a row as the fills do.
 void PaintRowBlendPlain(RGBA* dest, const RGBA* colors, int count);
 void PaintRowBlendSse2(RGBA* dest, const RGBA* colors, int count);
 void PaintRowBlendAvx2(RGBA* dest, const RGBA* colors, int count);

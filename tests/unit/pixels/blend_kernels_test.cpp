@@ -88,16 +88,18 @@ TEST_P(BlendKernelTest, FillRowGivesTheFormulaForEveryAlpha) {
 
 TEST_P(BlendKernelTest, PaintRowGivesTheFormulaForEveryAlpha) {
   std::mt19937 random(7);
-  // As for BlendRow, but a drawn colour makes its pixel opaque whatever its alpha.
+  // As for BlendRow, but a drawn colour makes its pixel opaque whatever its alpha. The first
+  // rounds take every length up to 40, whose last group overlaps the one before, some of
+  // them wholly opaque.
   for (int round = 0; round < 400; ++round) {
-    const int count = 256 + round % 19;
+    const int count = round <= 40 ? round : 256 + round % 19;
     std::vector<RGBA> colors(count), dest(count), expected(count);
     for (int i = 0; i < count; ++i) {
       colors[i] = RandomPixel(random);
-      colors[i].alpha = uint8_t(i + round);
+      colors[i].alpha = uint8_t(round <= 40 && round % 3 == 1 ? 255 : i + round);
       dest[i] = RandomPixel(random);
     }
-    for (int i = 0; i < 16 && round % 3 != 0; ++i) {
+    for (int i = 0; i < 16 && round > 40 && round % 3 != 0; ++i) {
       colors[32 + i].alpha = 255;
       colors[64 + i].alpha = 0;
     }
