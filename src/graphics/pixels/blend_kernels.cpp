@@ -290,23 +290,25 @@ void FillRowSolid(RGBA* dest, int count, RGBA paint) {
     }
     return;
   }
-  RGBA* const last = dest + count - 4;
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), value);
+  const auto store = [&](int at) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + at), value);
+  };
+  const int last = count - 4;
+  store(0);
   // The stores after the first start on 16-byte boundaries (but the last), so that none of
   // them straddles two cache lines.
-  RGBA* at = dest + ((16 - reinterpret_cast<uintptr_t>(dest) % 16) % 16) / sizeof(RGBA);
+  int at = int((16 - reinterpret_cast<uintptr_t>(dest) % 16) % 16 / sizeof(RGBA));
   for (; at + 12 <= last; at += 16) {
-    __m128i* d = reinterpret_cast<__m128i*>(at);
-    _mm_storeu_si128(d, value);
-    _mm_storeu_si128(d + 1, value);
-    _mm_storeu_si128(d + 2, value);
-    _mm_storeu_si128(d + 3, value);
+    store(at);
+    store(at + 4);
+    store(at + 8);
+    store(at + 12);
   }
   // `last` lies less than 12 pixels beyond `at`.
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(std::min(at, last)), value);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(std::min(at + 4, last)), value);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(std::min(at + 8, last)), value);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(last), value);
+  store(std::min(at, last));
+  store(std::min(at + 4, last));
+  store(std::min(at + 8, last));
+  store(last);
 }
 
 VARDEL_AVX2 void FillRowSolidAvx2(RGBA* dest, int count, RGBA paint) {
@@ -315,21 +317,21 @@ VARDEL_AVX2 void FillRowSolidAvx2(RGBA* dest, int count, RGBA paint) {
     return;
   }
   const __m256i value = _mm256_set1_epi32(int(ToBits(paint)));
-  RGBA* const last = dest + count - 8;
+  const int last = count - 8;
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest), value);
-  RGBA* at = dest + ((32 - reinterpret_cast<uintptr_t>(dest) % 32) % 32) / sizeof(RGBA);
+  int at = int((32 - reinterpret_cast<uintptr_t>(dest) % 32) % 32 / sizeof(RGBA));
   for (; at + 24 <= last; at += 32) {
-    __m256i* d = reinterpret_cast<__m256i*>(at);
+    __m256i* d = reinterpret_cast<__m256i*>(dest + at);
     _mm256_storeu_si256(d, value);
     _mm256_storeu_si256(d + 1, value);
     _mm256_storeu_si256(d + 2, value);
     _mm256_storeu_si256(d + 3, value);
   }
   // `last` lies less than 24 pixels beyond `at`.
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(std::min(at, last)), value);
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(std::min(at + 8, last)), value);
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(std::min(at + 16, last)), value);
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(last), value);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + std::min(at, last)), value);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + std::min(at + 8, last)), value);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + std::min(at + 16, last)), value);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + last), value);
 }
 
 bool CpuHasAvx2() {
