@@ -1,8 +1,10 @@
 // The speed of the standard32 video driver, loaded as the engine loads it, beside references
 // doing the same work on the same sizes in the same run: SDL's software blitter, pixman and
 // memcpy of the same bytes (the physical limit), and the same call straight into the pixel
-// library (which shows what the driver itself adds). Prints millions of pixels per second and
-// the driver's throughput as a multiple of each reference's, with the goal of the operation.
+// library (which shows what the driver itself adds). pixman's figure is the fastest of its
+// formats and operations for the work (timed against each other first, and named in the
+// output). Prints millions of pixels per second and the driver's throughput as a multiple of
+// each reference's, with the goal of the operation.
 //
 // The driver is found through VARDEL_VIDEO_DRIVER, else at ../dist/system/video/standard32.so
 // beside this program. It runs on SDL's offscreen video driver unless SDL_VIDEODRIVER says
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,7 +111,7 @@ private:
   int w, h, index = 0;
 };
 
-// A pixel buffer with its views for SDL and pixman, all over the same bytes.
+// A pixel buffer with its view for SDL over the same bytes, and the bytes pixman is given.
 class Buffer {
 public:
   Buffer(int w, int h, std::vector<RGBA> content, bool premultiplyForPixman = false)
@@ -123,23 +126,20 @@ public:
                      p.alpha);
       }
     }
-    RGBA* bits = premultiplyForPixman ? premultiplied.data() : pixels.data();
-    image =
-        pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, reinterpret_cast<uint32_t*>(bits), w * 4);
   }
-  ~Buffer() {
-    SDL_FreeSurface(surface);
-    pixman_image_unref(image);
-  }
+  ~Buffer() { SDL_FreeSurface(surface); }
   Buffer(const Buffer&) = delete;
   Buffer& operator=(const Buffer&) = delete;
 
   Canvas AsCanvas() { return MakeCanvas(pixels.data(), width, height); }
+  uint32_t* PixmanBits() {
+    return reinterpret_cast<uint32_t*>(premultiplied.empty() ? pixels.data()
+                                                             : premultiplied.data());
+  }
 
   int width, height;
   std::vector<RGBA> pixels;
   SDL_Surface* surface = nullptr;
-  pixman_image_t* image = nullptr;
 
 private:
   std::vector<RGBA> premultiplied;
@@ -202,13 +202,94 @@ void PrintRow(const std::string& operation, double pixels,
 
 std::string SizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
 
+// Of `candidates`, ways of doing the same work of w x h that each have a `name` and a
+// Draw(place, w, h), the fastest, timed against each other.
+template <typename Candidate>
+const Candidate& Fastest(const std::vector<const Candidate*>& candidates, int w, int h) {
+  Places places(w, h);
+  std::vector<double> medians;
+  for (const Candidate* candidate : candidates) {
+    medians.push_back(Median(TimeRounds([&] { candidate->Draw(places.Next(), w, h); })[0]));
+  }
+  return *candidates[size_t(std::min_element(medians.begin(), medians.end()) - medians.begin())];
+}
+
+// A blit of the source through pixman onto the screen's bytes: pixman_image_composite32 with
+// `op`, the bytes taken in the given formats, or (without formats) pixman_blt, a plain copy.
+// pixman's fast paths cover some formats and not others; the channel order does not change
+// the work, so every one of them is an equivalent reference.
+class PixmanBlit {
+public:
+  PixmanBlit(std::string name, Buffer& screen, Buffer& source, pixman_op_t op,
+             pixman_format_code_t sourceFormat, pixman_format_code_t screenFormat)
+      : name(std::move(name)), screen(screen), source(source), op(op) {
+    sourceImage = pixman_image_create_bits(sourceFormat, source.width, source.height,
+                                           source.PixmanBits(), source.width * 4);
+    screenImage = pixman_image_create_bits(screenFormat, kScreenWidth, kScreenHeight,
+                                           screen.PixmanBits(), kScreenWidth * 4);
+  }
+  PixmanBlit(std::string name, Buffer& screen, Buffer& source)
+      : name(std::move(name)), screen(screen), source(source), op(PIXMAN_OP_SRC) {}
+  ~PixmanBlit() {
+    if (sourceImage) pixman_image_unref(sourceImage);
+    if (screenImage) pixman_image_unref(screenImage);
+  }
+  PixmanBlit(const PixmanBlit&) = delete;
+  PixmanBlit& operator=(const PixmanBlit&) = delete;
+
+  // pixman_blt refuses formats and sizes it has no copy for.
+  bool Works() const {
+    return sourceImage || pixman_blt(source.PixmanBits(), screen.PixmanBits(), source.width,
+                                     kScreenWidth, 32, 32, 0, 0, 0, 0, 1, 1);
+  }
+
+  void Draw(SDL_Point at, int w, int h) const {
+    if (sourceImage) {
+      pixman_image_composite32(op, sourceImage, nullptr, screenImage, 0, 0, 0, 0, at.x, at.y, w,
+                               h);
+    } else {
+      pixman_blt(source.PixmanBits(), screen.PixmanBits(), source.width, kScreenWidth, 32, 32, 0,
+                 0, at.x, at.y, w, h);
+    }
+  }
+
+  const std::string name;
+
+private:
+  Buffer& screen;
+  Buffer& source;
+  pixman_op_t op;
+  pixman_image_t* sourceImage = nullptr;
+  pixman_image_t* screenImage = nullptr;
+};
+
 // BlitImage of a w x h image: blended when `opaque` is false, else an opaque image that the
-// driver must find to be one (the references are told that it is a plain copy).
+// driver must find to be one (the references are told that it is a plain copy). pixman's
+// reference is the fastest of its copies (SRC and pixman_blt) or of its OVER blits.
 void BenchBlit(const Driver& driver, Buffer& screen, int w, int h, bool opaque) {
   Buffer source(w, h, opaque ? Opaque(w, h) : Translucent(w, h), true);
   VideoImage image = driver.CreateImage(w, h, source.pixels.data());
   SDL_SetSurfaceBlendMode(source.surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const pixman_op_t pixmanOp = opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+  const pixman_op_t op = opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+  const std::string composite = opaque ? "SRC composite " : "OVER composite ";
+  const struct {
+    const char* formats;
+    pixman_format_code_t source, screen;
+  } kFormats[] = {{"a8b8g8r8 onto a8b8g8r8", PIXMAN_a8b8g8r8, PIXMAN_a8b8g8r8},
+                  {"a8r8g8b8 onto a8r8g8b8", PIXMAN_a8r8g8b8, PIXMAN_a8r8g8b8},
+                  {"a8b8g8r8 onto x8b8g8r8", PIXMAN_a8b8g8r8, PIXMAN_x8b8g8r8},
+                  {"a8r8g8b8 onto x8r8g8b8", PIXMAN_a8r8g8b8, PIXMAN_x8r8g8b8}};
+  std::vector<std::unique_ptr<PixmanBlit>> blits;
+  for (const auto& formats : kFormats) {
+    blits.push_back(std::make_unique<PixmanBlit>(composite + formats.formats, screen, source, op,
+                                                 formats.source, formats.screen));
+  }
+  if (opaque) blits.push_back(std::make_unique<PixmanBlit>("pixman_blt", screen, source));
+  std::vector<const PixmanBlit*> candidates;
+  for (const auto& blit : blits) {
+    if (blit->Works()) candidates.push_back(blit.get());
+  }
+  const PixmanBlit& pixmanBlit = Fastest(candidates, w, h);
   const Canvas canvas = screen.AsCanvas();
   const SourceImage plain{source.pixels.data(), w, h, opaque};
   Places ours(w, h), sdl(w, h), pixman(w, h), copy(w, h), raster(w, h);
@@ -222,18 +303,16 @@ void BenchBlit(const Driver& driver, Buffer& screen, int w, int h, bool opaque) 
         SDL_Rect place{at.x, at.y, w, h};
         SDL_BlitSurface(source.surface, nullptr, screen.surface, &place);
       },
-      [&] {
-        const SDL_Point at = pixman.Next();
-        pixman_image_composite32(pixmanOp, source.image, nullptr, screen.image, 0, 0, 0, 0, at.x,
-                                 at.y, w, h);
-      },
+      [&] { pixmanBlit.Draw(pixman.Next(), w, h); },
       [&] { CopyRows(screen, source, copy.Next()); },
       [&] {
         const SDL_Point at = raster.Next();
         Blit(canvas, plain, at.x, at.y, BLEND);
       });
-  PrintRow((opaque ? "opaque blit " : "blended blit ") + SizeText(w, h), double(w) * h, rounds,
-           {"SDL", "pixman", "memcpy", "raster"},
+  const std::string operation = (opaque ? "opaque blit " : "blended blit ") + SizeText(w, h);
+  std::printf("%s: pixman = %s, the fastest of pixman's %s\n", operation.c_str(),
+              pixmanBlit.name.c_str(), opaque ? "copies" : "OVER blits");
+  PrintRow(operation, double(w) * h, rounds, {"SDL", "pixman", "memcpy", "raster"},
            opaque ? Goal{"memcpy", 0.8} : Goal{"pixman", 1.0});
   driver.DestroyImage(image);
 }
@@ -254,8 +333,7 @@ public:
   PixmanFill(const char* name, Buffer& screen, pixman_format_code_t format, RGBA color,
              bool composite)
       : name(name), composite(composite), color(PixmanColor(color)) {
-    image = pixman_image_create_bits(format, kScreenWidth, kScreenHeight,
-                                     reinterpret_cast<uint32_t*>(screen.pixels.data()),
+    image = pixman_image_create_bits(format, kScreenWidth, kScreenHeight, screen.PixmanBits(),
                                      kScreenWidth * 4);
     solid = pixman_image_create_solid_fill(&this->color);
   }
@@ -266,7 +344,7 @@ public:
   PixmanFill(const PixmanFill&) = delete;
   PixmanFill& operator=(const PixmanFill&) = delete;
 
-  void Fill(SDL_Point at, int w, int h) const {
+  void Draw(SDL_Point at, int w, int h) const {
     if (composite) {
       pixman_image_composite32(PIXMAN_OP_OVER, solid, nullptr, image, 0, 0, 0, 0, at.x, at.y, w,
                                h);
@@ -284,16 +362,6 @@ private:
   pixman_image_t* image = nullptr;
   pixman_image_t* solid = nullptr;
 };
-
-// The fastest of pixman's translucent fills of w x h, timed against each other.
-const PixmanFill& FastestPixmanFill(const std::vector<const PixmanFill*>& fills, int w, int h) {
-  Places places(w, h);
-  std::vector<double> medians;
-  for (const PixmanFill* fill : fills) {
-    medians.push_back(Median(TimeRounds([&] { fill->Fill(places.Next(), w, h); })[0]));
-  }
-  return *fills[size_t(std::min_element(medians.begin(), medians.end()) - medians.begin())];
-}
 
 // DrawRectangle of w x h against SDL_FillRect and pixman_fill (opaque), or SDL's software
 // renderer and the fastest of pixman's OVER fills (translucent).
@@ -315,7 +383,7 @@ void BenchFill(const Driver& driver, Buffer& screen, SDL_Renderer* blender, int 
   };
   std::vector<const PixmanFill*> candidates;
   for (const PixmanFill& fill : fills) candidates.push_back(&fill);
-  const PixmanFill& translucentFill = opaque ? fills[0] : FastestPixmanFill(candidates, w, h);
+  const PixmanFill& translucentFill = opaque ? fills[0] : Fastest(candidates, w, h);
   Buffer source(w, h, std::vector<RGBA>(size_t(w) * h, color));
   const Canvas canvas = screen.AsCanvas();
   Places ours(w, h), sdl(w, h), pixman(w, h), copy(w, h), raster(w, h);
@@ -341,7 +409,7 @@ void BenchFill(const Driver& driver, Buffer& screen, SDL_Renderer* blender, int 
           pixman_fill(reinterpret_cast<uint32_t*>(screen.pixels.data()), kScreenWidth, 32, at.x,
                       at.y, w, h, packed);
         } else {
-          translucentFill.Fill(at, w, h);
+          translucentFill.Draw(at, w, h);
         }
       },
       [&] { CopyRows(screen, source, copy.Next()); },

@@ -4,6 +4,10 @@
 // translucent filled rectangle. After Google Benchmark's own lines it prints the medians per
 // pixel side by side, their ratio and the goal. The benchmarks take turns (random
 // interleaving) and repeat, so a busy machine slows them alike.
+//
+// disc_rows is what a disc drawn row by row costs at the least: the circle's rows, found
+// beforehand, filled by the row kernel the circle and the rectangle use, with nothing worked
+// out per row.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,13 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "graphics/pixels/blend_kernels.h"
 #include "graphics/pixels/raster.h"
 
 namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
 constexpr int kCentreX = kWidth / 2, kCentreY = kHeight / 2;
-constexpr int kRadii[] = {8, 32, 120, 240};
+constexpr int kRadii[] = {8, 16, 32, 64, 120, 240};
 constexpr int kRepetitions = 9;
 
 constexpr RGBA kOpaque = MakeRGBA(40, 90, 200, 255);
@@ -67,6 +72,36 @@ void AntialiasedGradient(const Canvas& canvas, int r, bool translucent) {
                      translucent ? kTranslucentEdge : kOpaqueEdge, true, BLEND);
 }
 
+// The rows a filled circle of radius r covers on the screen: where each starts and its length.
+struct Span {
+  size_t start;
+  int count;
+};
+
+const std::vector<Span>& DiscSpans(int r) {
+  static std::map<int, std::vector<Span>> spans;
+  std::vector<Span>& found = spans[r];
+  if (!found.empty()) return found;
+  constexpr RGBA kMarker = MakeRGBA(1, 2, 3, 4);
+  std::vector<RGBA> pixels(size_t(kWidth) * kHeight, kMarker);
+  Circle(MakeCanvas(pixels.data(), kWidth, kHeight), r, false);
+  for (int y = 0; y < kHeight; ++y) {
+    const RGBA* row = &pixels[size_t(y) * kWidth];
+    int first = 0;
+    while (first < kWidth && row[first] == kMarker) ++first;
+    if (first == kWidth) continue;
+    int last = kWidth - 1;
+    while (row[last] == kMarker) --last;
+    found.push_back({size_t(y) * kWidth + first, last - first + 1});
+  }
+  return found;
+}
+
+void DiscRows(const Canvas& canvas, int r, bool translucent) {
+  const pixels::RowFill fill(BLEND, translucent ? kTranslucent : kOpaque);
+  for (const Span& span : DiscSpans(r)) fill(canvas.pixels + span.start, span.count);
+}
+
 // The number of pixels a drawing changes at least once, counted on a canvas of its own.
 long PixelsDrawn(Draw draw, int r) {
   constexpr RGBA kMarker = MakeRGBA(1, 2, 3, 4);
@@ -93,6 +128,7 @@ struct Shape {
 
 const Shape kShapes[] = {{"rectangle", Rectangle},
                          {"circle", Circle},
+                         {"disc_rows", DiscRows},
                          {"circle_aa", AntialiasedCircle},
                          {"gradient", Gradient},
                          {"gradient_aa", AntialiasedGradient}};
@@ -173,6 +209,7 @@ int main(int argc, char** argv) {
       kWidth, kHeight);
   for (bool translucent : {false, true}) {
     PrintComparison(reporter, "circle", translucent, "rectangle", translucent, 1.5);
+    PrintComparison(reporter, "disc_rows", translucent, "rectangle", translucent, 0);
   }
   for (bool translucent : {false, true}) {
     PrintComparison(reporter, "gradient", translucent, "rectangle", true, 10);

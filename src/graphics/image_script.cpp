@@ -133,6 +133,12 @@ VideoImage GetImageOf(const JS::Value& value) {
   return record ? record->image : nullptr;
 }
 
+bool ArgTraits<ImageArg>::Convert(NativeCall& call, unsigned index, ValueHolder<ImageArg>& held) {
+  held.value.image = GetImageOf(call.args[index]);
+  if (!held.value.image) ReportScriptError(call.cx, "Invalid image object");
+  return call.CheckArgument(index, "Image");
+}
+
 bool RegisterImageClass(ScriptRegistry& registry) {
   return registry.WrappedClass<ImageRecord>(Native(nullptr, ImageConstructor, 1), kImageMethods,
                                             kImageProperties) != nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // What the map engine's loop uses of the machine: the video driver and the screen it draws
-// on, the presentation of a frame, the keyboard and the clock. SystemMapDevices() is the
-// window's; tests hand in their own.
+// on, the presentation of a frame, the keyboard, the joysticks and the clock.
+// SystemMapDevices() is the window's; tests hand in their own.
 #include "graphics/frame_clock.h"
 #include "graphics/video.h"
 #include "platform/key_snapshot.h"
@@ -20,6 +20,11 @@ public:
   virtual KeySnapshot UpdateInput() = 0;
   // Empties the input event queue.
   virtual void ClearEvents() = 0;
+  // The joysticks as the last input update saw them: their number, and the buttons of the
+  // joystick at an index below it.
+  virtual int GetNumJoysticks() = 0;
+  virtual int GetNumJoystickButtons(int joystick) = 0;
+  virtual bool IsJoystickButtonPressed(int joystick, int button) = 0;
   virtual FrameTimer& GetTimer() = 0;
 };
 

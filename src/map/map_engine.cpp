@@ -160,22 +160,18 @@ bool CMapEngine::SaveTileset(const std::string& path) {
   return running && files.SaveTileset(path, map.tileset);
 }
 
-bool CMapEngine::BindKey(int key, const std::string& downText, const std::string& upText) {
-  keyBindings.Unbind(key);
-  ScriptHandle down, up;
-  std::string error;
-  if (!Compile(downText, down, error)) {
-    return Fail("OnKeyDown script compile failed in BindKey()\n" + error);
-  }
-  if (!Compile(upText, up, error)) {
-    return Fail("OnKeyUp script compile failed in BindKey()\n" + error);
-  }
-  keyBindings.Bind(key, std::move(down), std::move(up));
-  return true;
+// FIXME: attach to the person of that name once persons exist; until then there is none.
+bool CMapEngine::AttachCamera(const std::string& person) {
+  // A camera whose person is missing follows nobody.
+  camera.person = -1;
+  camera.attached = false;
+  return Fail("Person '" + person + "' doesn't exist");
 }
 
-bool CMapEngine::UnbindKey(int key) {
-  return keyBindings.Unbind(key) || Fail("UnbindKey() called on an unbound key");
+// FIXME: give the camera person's name once persons exist; until then the camera is never
+// attached.
+bool CMapEngine::GetCameraPerson(std::string&) {
+  return camera.attached || Fail("Camera not attached!");
 }
 
 bool CMapEngine::Compile(const std::string& text, ScriptHandle& handle, std::string& error) {

@@ -17,15 +17,17 @@
 #include "map/color_mask.h"
 #include "map/compiled_map_scripts.h"
 #include "map/delayed_scripts.h"
-#include "map/key_bindings.h"
+#include "map/joystick_bindings.h"
 #include "map/layer_view.h"
 #include "map/map_data.h"
 #include "map/map_frame_timing.h"
 #include "map/map_run_state.h"
 #include "map/map_view.h"
+#include "map/script_bindings.h"
 #include "map/script_handle.h"
 #include "map/tile_images.h"
 #include "platform/key_snapshot.h"
+#include "platform/script/input_bindings.h"
 
 class ICompiledScripts;
 class IMapDevices;
@@ -62,10 +64,10 @@ struct MapCamera {
   int person = -1;
 };
 
-class CMapEngine {
+class CMapEngine final : public IInputBindings {
 public:
   explicit CMapEngine(const MapEngineServices& services);
-  ~CMapEngine();
+  ~CMapEngine() override;
   CMapEngine(const CMapEngine&) = delete;
   CMapEngine& operator=(const CMapEngine&) = delete;
 
@@ -131,6 +133,12 @@ public:
   MapRunState& GetRunState() { return runState; }
   TileImages& GetTileImages() { return tileImages; }
   MapCamera& GetCamera() { return camera; }
+  // Attaches the camera to a person, which it follows from the next update on. The camera is
+  // detached when there is no such person.
+  bool AttachCamera(const std::string& person);
+  bool IsCameraAttached() const { return camera.attached; }
+  // The name of the person the camera is attached to; fails when it is not attached.
+  bool GetCameraPerson(std::string& name);
   const BackgroundMusic& GetMusic() const { return music; }
   // The screen, the camera and the map's size as the layers are drawn against them.
   MapView GetView();
@@ -148,13 +156,19 @@ public:
   bool SaveMap(const std::string& path);
   bool SaveTileset(const std::string& path);
 
-  // ---- Key bindings ----
+  // ---- Key and joystick bindings ----
+  // They belong to the engine, not to a map, and can be made while it does not run. A bind
+  // replaces the pair bound before, which is unbound first, so a failed bind leaves the key
+  // or button unbound.
 
-  // Binds a pair of scripts to a key code, replacing a pair bound before (which is unbound
-  // first, so a failed bind leaves the key unbound).
-  bool BindKey(int key, const std::string& downText, const std::string& upText);
-  bool UnbindKey(int key);
+  bool BindKey(int key, const std::string& downText, const std::string& upText) override;
+  bool UnbindKey(int key) override;
   bool IsKeyBound(int key) const { return keyBindings.IsBound(key); }
+  // A joystick gets its record, with the states of its buttons now, when a button of it is
+  // first bound; an index that is no joystick can be bound and never fires.
+  bool BindJoystickButton(int joystick, int button, const std::string& downText,
+                          const std::string& upText) override;
+  bool UnbindJoystickButton(int joystick, int button) override;
 
 private:
   bool OpenMap(const std::string& name);
@@ -164,6 +178,9 @@ private:
   bool RunLoop();
   bool InputStep();
   bool RunKeyScript(int key, bool down);
+  // Runs a key or button script; `failure` begins the last error when it fails. A success
+  // re-synchronises the frame time.
+  bool RunBoundScript(CScript* script, const char* failure);
   bool RunDelayedScripts();
   bool RunEdgeScripts();
   bool RunEdgeScript(int which);
@@ -173,6 +190,10 @@ private:
   bool RenderLayer(int layer, LayerOffsets& offsets);
   bool RunLayerRenderer(int layer);
   bool RunRenderScript();
+  // Compiles the pair of a key or button binding; `operation` ("BindKey()") names the engine
+  // operation in the last error when one of them does not compile, and neither is kept then.
+  bool CompileBinding(const std::string& downText, const std::string& upText, const char* operation,
+                      ScriptHandle& down, ScriptHandle& up);
   // Compiles `text` into `handle`; the compile error in `error`.
   bool Compile(const std::string& text, ScriptHandle& handle, std::string& error);
   // Runs a script through the engine services; false with the error text when it fails. A
@@ -204,6 +225,7 @@ private:
   DelayedScripts delayedScripts;
   ScriptHandle updateScript;
   ScriptHandle renderScript;
-  KeyBindings keyBindings;
+  ScriptBindings keyBindings;
+  JoystickBindings joystickBindings;
   KeySnapshot keys;  // the key states of the last input step
 };

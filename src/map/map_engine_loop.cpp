@@ -1,4 +1,4 @@
-// The loop of the map engine and its input step.
+// The loop of the map engine and its input step, which runs the key and button bindings.
 #include "map/map_devices.h"
 #include "map/map_engine.h"
 
@@ -45,22 +45,25 @@ bool CMapEngine::InputStep() {
       timing.Resynchronize();
     }
   }
-  // FIXME: queue the player movement of the input persons and run the joystick button
-  // bindings, once persons and joystick bindings exist.
-  return true;
+  // FIXME: queue the player movement of the input persons, once persons exist.
+  return joystickBindings.Step(devices, [this](CScript* script, bool down) {
+    return RunBoundScript(script, down ? "Could not execute button down script\n"
+                                       : "Could not execute button up script\n");
+  });
 }
 
 bool CMapEngine::RunKeyScript(int key, bool down) {
-  CScript* script = down ? keyBindings.GetDownScript(key) : keyBindings.GetUpScript(key);
+  CScript* script = keyBindings.GetScript(key, down);
   if (scripts.IsScriptRunning(script)) {
     return Fail(down ? "Key down script already running!" : "Key up script already running!");
   }
+  return RunBoundScript(
+      script, down ? "Could not execute key down script\n" : "Could not execute key up script\n");
+}
+
+bool CMapEngine::RunBoundScript(CScript* script, const char* failure) {
   std::string error;
-  if (!RunScript(script, error)) {
-    return Fail(
-        (down ? "Could not execute key down script\n" : "Could not execute key up script\n") +
-        error);
-  }
+  if (!RunScript(script, error)) return Fail(failure + error);
   timing.Resynchronize();
   return true;
 }

@@ -2,28 +2,12 @@
 #include <string>
 
 #include "graphics/color_script.h"
-#include "map/map_engine.h"
+#include "map/map_engine_call.h"
 #include "map/map_engine_object_script.h"
 #include "map/map_registrations.h"
-#include "script/binder.h"
-#include "script/run_context.h"
 #include "script/script_registry.h"
 
 namespace {
-
-// Runs `operation` on the run's map engine and gives the native's result: a report of
-// `failure` followed by the engine's error when the operation fails (or the run has no map
-// engine). When one of the engine's scripts ended the game (Vardel.exit, restart,
-// executeGame) the calling script ends too, with nothing reported over how the game chose to
-// end.
-template <typename Operation>
-bool OnEngine(NativeCall& call, const char* failure, Operation operation) {
-  CMapEngine* engine = call.run.mapEngine;
-  if (!engine) return call.Failure(failure);
-  const bool succeeded = operation(*engine);
-  if (engine->IsStopRequested()) return false;
-  return succeeded ? call.Done() : call.Failure(failure);
-}
 
 bool MapEngineFunction(NativeCall& call, const std::string& map, int fps) {
   return OnEngine(call, "MapEngine() failed", [&](CMapEngine& e) { return e.Execute(map, fps); });

@@ -8,5 +8,10 @@ class ScriptRegistry;
 bool RegisterTilesetKind(ScriptRegistry& registry);
 bool RegisterMapEngineKind(ScriptRegistry& registry);
 
-// Global functions: MapEngine, ChangeMap ... GetMapEngine.
+// Global functions: MapEngine, ChangeMap ... GetMapEngine; the layers (GetNumLayers ...
+// GetNumObstructionSegments); the tiles (GetNumTiles ... SetNextAnimatedTile); the camera and
+// the layers' drawing (AttachCamera ... GetLayerMask).
 bool RegisterMapEngineFunctions(ScriptRegistry& registry);
+bool RegisterLayerFunctions(ScriptRegistry& registry);
+bool RegisterTileFunctions(ScriptRegistry& registry);
+bool RegisterCameraFunctions(ScriptRegistry& registry);

@@ -16,6 +16,11 @@ public:
   }
   KeySnapshot UpdateInput() override { return ::UpdateInput(); }
   void ClearEvents() override { ::ClearEvents(); }
+  int GetNumJoysticks() override { return ::GetNumJoysticks(); }
+  int GetNumJoystickButtons(int joystick) override { return ::GetNumJoystickButtons(joystick); }
+  bool IsJoystickButtonPressed(int joystick, int button) override {
+    return ::IsJoystickButtonPressed(joystick, button);
+  }
   FrameTimer& GetTimer() override { return SystemFrameTimer(); }
 };
 

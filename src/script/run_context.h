@@ -16,6 +16,7 @@ class IFolderListings;
 class IImageServices;  // graphics/image_services.h
 class FrameClock;      // graphics/frame_clock.h
 class CMapEngine;      // the map engine
+class IInputBindings;  // platform/script/input_bindings.h
 
 // The shell fills in every service; a test fills in those its natives use.
 struct RunContext {
@@ -28,6 +29,9 @@ struct RunContext {
   IImageServices* images = nullptr;
   FrameClock* frameClock = nullptr;
   CMapEngine* mapEngine = nullptr;  // null until the map engine runs
+  // The key and button bindings of the Input natives, which the map engine keeps; null in a
+  // run without a map engine, where binding fails.
+  IInputBindings* inputBindings = nullptr;
 
   // Gives the text that ReportFailure adds after its own line (the map engine's last error).
   std::function<std::string()> extraErrorText;

@@ -138,8 +138,10 @@ RunContext CGameEngine::MakeRunContext(FrameClock& frameClock) {
   run.folders = this;
   run.images = this;
   run.frameClock = &frameClock;
-  // The map engine's last error follows every ReportFailure, and the run's stop ends it.
+  // The map engine keeps the key and button bindings, its last error follows every
+  // ReportFailure, and the run's stop ends it.
   run.mapEngine = mapEngine.get();
+  run.inputBindings = mapEngine.get();
   run.extraErrorText = [this] { return mapEngine ? mapEngine->GetErrorText() : std::string(); };
   run.stopRequest = [this] {
     if (mapEngine) mapEngine->RequestStop();

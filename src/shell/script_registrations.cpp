@@ -21,6 +21,9 @@ const std::vector<ScriptRegistration>& EngineScriptRegistrations() {
       {"tileset", RegisterTilesetKind},
       {"map engine", RegisterMapEngineKind},
       {"map engine functions", RegisterMapEngineFunctions},
+      {"layer functions", RegisterLayerFunctions},
+      {"tile functions", RegisterTileFunctions},
+      {"camera functions", RegisterCameraFunctions},
       {"constants", RegisterConstants},
   };
   return registrations;

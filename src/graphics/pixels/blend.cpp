@@ -25,28 +25,38 @@ void BlendMasked(RGBA& dest, RGBA source, RGBA mask, int maskMode, int mode) {
   });
 }
 
-void FillRow(RGBA* dest, int count, RGBA paint, int mode) {
-  if (count <= 0) {
-    return;
+namespace {
+
+template <int Mode>
+void FillRowWithOperator(RGBA* dest, int count, RGBA paint) {
+  for (int i = 0; i < count; ++i) {
+    ApplyColor<Mode>(dest[i], paint);
   }
+}
+
+void LeaveRowUnchanged(RGBA*, int, RGBA) {}
+
+}  // namespace
+
+FillRowKernel pixels::FillRowKernelFor(int mode, RGBA paint) {
   if (mode == REPLACE || (mode == BLEND && paint.alpha == 255)) {
-    FillRowSolid(dest, count, paint);
-    return;
+    static const FillRowKernel solid = BestFillRowSolidKernel();
+    return solid;
   }
   if (mode == BLEND) {
-    static const FillRowKernel kernel = BestFillRowKernel();
-    kernel(dest, count, paint);
-    return;
+    static const FillRowKernel blend = BestFillRowKernel();
+    return blend;
   }
-  if (HasCombineKernel(mode)) {
-    FillRowCombineSse2(dest, count, paint, mode);
-    return;
+  if (const FillRowKernel combine = FillRowCombineKernelSse2(mode)) {
+    return combine;
   }
-  DispatchMode(mode, [&](auto m) {
-    for (int i = 0; i < count; ++i) {
-      ApplyColor<decltype(m)::value>(dest[i], paint);
-    }
-  });
+  FillRowKernel kernel = LeaveRowUnchanged;
+  DispatchMode(mode, [&](auto m) { kernel = FillRowWithOperator<decltype(m)::value>; });
+  return kernel;
+}
+
+void FillRow(RGBA* dest, int count, RGBA paint, int mode) {
+  FillRowKernelFor(mode, paint)(dest, count, paint);
 }
 
 void PaintRow(RGBA* dest, const RGBA* colors, int count, int mode) {

@@ -104,14 +104,14 @@ void BlendRowCombineSse2(RGBA* dest, const RGBA* source, int count, int mode) {
   }
 }
 
-void FillRowCombineSse2(RGBA* dest, int count, RGBA paint, int mode) {
+FillRowKernel FillRowCombineKernelSse2(int mode) {
   switch (mode) {
-    case ADD: FillRowCombine<ADD>(dest, count, paint); break;
-    case SUBTRACT: FillRowCombine<SUBTRACT>(dest, count, paint); break;
-    case MULTIPLY: FillRowCombine<MULTIPLY>(dest, count, paint); break;
-    case AVERAGE: FillRowCombine<AVERAGE>(dest, count, paint); break;
-    case INVERT: FillRowCombine<INVERT>(dest, count, paint); break;
-    default: break;
+    case ADD: return FillRowCombine<ADD>;
+    case SUBTRACT: return FillRowCombine<SUBTRACT>;
+    case MULTIPLY: return FillRowCombine<MULTIPLY>;
+    case AVERAGE: return FillRowCombine<AVERAGE>;
+    case INVERT: return FillRowCombine<INVERT>;
+    default: return nullptr;
   }
 }
 

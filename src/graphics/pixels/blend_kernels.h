@@ -9,6 +9,7 @@
 
 namespace pixels {
 
+// A kernel does nothing when count is 0 or less.
 using BlendRowKernel = void (*)(RGBA* dest, const RGBA* source, int count);
 using FillRowKernel = void (*)(RGBA* dest, int count, RGBA paint);
 using PaintRowKernel = void (*)(RGBA* dest, const RGBA* colors, int count);
@@ -18,13 +19,15 @@ void BlendRowBlendPlain(RGBA* dest, const RGBA* source, int count);
 void BlendRowBlendSse2(RGBA* dest, const RGBA* source, int count);
 void BlendRowBlendAvx2(RGBA* dest, const RGBA* source, int count);
 
-// BLEND, one colour weighted by its alpha onto every pixel.
+// BLEND, one colour weighted by its alpha onto every pixel. The vector forms take whole groups
+// of pixels only, the last one overlapping the group before it, so a row costs about the
+// same whatever its length's remainder.
 void FillRowBlendPlain(RGBA* dest, int count, RGBA paint);
 void FillRowBlendSse2(RGBA* dest, int count, RGBA paint);
 void FillRowBlendAvx2(RGBA* dest, int count, RGBA paint);
 
 // BLEND, a colour per pixel weighted by its alpha: as BlendRow, but every pixel drawn on
-// becomes opaque.
+// becomes opaque. The vector forms end a row as the fills do.
 void PaintRowBlendPlain(RGBA* dest, const RGBA* colors, int count);
 void PaintRowBlendSse2(RGBA* dest, const RGBA* colors, int count);
 void PaintRowBlendAvx2(RGBA* dest, const RGBA* colors, int count);
@@ -32,7 +35,8 @@ void PaintRowBlendAvx2(RGBA* dest, const RGBA* colors, int count);
 // ADD, SUBTRACT, MULTIPLY, AVERAGE or INVERT (`mode`), pixel onto pixel and colour onto pixel.
 bool HasCombineKernel(int mode);
 void BlendRowCombineSse2(RGBA* dest, const RGBA* source, int count, int mode);
-void FillRowCombineSse2(RGBA* dest, int count, RGBA paint, int mode);
+// The colour-onto-pixel kernel of such a mode; null for the other modes.
+FillRowKernel FillRowCombineKernelSse2(int mode);
 
 // BLEND through a MULTIPLY mask: the tinting of text and window styles.
 void BlendMaskedRowMultiplyBlendPlain(RGBA* dest, const RGBA* source, int count, RGBA mask);
@@ -40,6 +44,7 @@ void BlendMaskedRowMultiplyBlendSse2(RGBA* dest, const RGBA* source, int count, 
 
 // Stores `paint` unchanged in every pixel.
 void FillRowSolid(RGBA* dest, int count, RGBA paint);
+void FillRowSolidAvx2(RGBA* dest, int count, RGBA paint);
 
 // True when the processor runs the AVX2 kernels.
 bool CpuHasAvx2();
@@ -47,6 +52,22 @@ bool CpuHasAvx2();
 // The fastest kernels this processor runs.
 BlendRowKernel BestBlendRowKernel();
 FillRowKernel BestFillRowKernel();
+FillRowKernel BestFillRowSolidKernel();
 PaintRowKernel BestPaintRowKernel();
+
+// The kernel FillRow runs for `paint` in blend mode `mode`: the fastest this processor has
+// that gives the bytes of the plain formula.
+FillRowKernel FillRowKernelFor(int mode, RGBA paint);
+
+// FillRow of one paint in one mode, its kernel chosen once for many rows.
+class RowFill {
+public:
+  RowFill(int mode, RGBA paint) : kernel(FillRowKernelFor(mode, paint)), paint(paint) {}
+  void operator()(RGBA* dest, int count) const { kernel(dest, count, paint); }
+
+private:
+  FillRowKernel kernel;
+  RGBA paint;
+};
 
 }  // namespace pixels

@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "graphics/pixels/blend.h"
+#include "graphics/pixels/blend_kernels.h"
 #include "graphics/pixels/disc_shades.h"
 #include "graphics/pixels/integer_roots.h"
 #include "graphics/pixels/plotter.h"
@@ -52,41 +53,91 @@ private:
   int64_t row = -1;
 };
 
-// The walk's last column: the largest i with 2i^2 - i < r^2, or 1.
+// The walk's last column: the largest i with 2i^2 - i < r^2, or 1. That bound,
+// (1 + sqrt(8r^2 - 7)) / 4, lies a little below r / sqrt(2) + 1/4.
 int64_t LastWalkColumn(int64_t r) {
   const int64_t rr = r * r;
-  return LargestFitting(int64_t((1 + std::sqrt(8.0 * double(rr) - 7)) / 4), 1,
+  return LargestFitting(int64_t(double(r) * 0.70710678118654752 + 0.25), 1,
                         [&](int64_t i) { return i == 1 || 2 * i * i - i < rr; });
 }
 
-// The reach of each row offset of a disc, for rows asked for in increasing order: its column
-// offsets 1 ... reach are covered. Each starts from the reach before and takes the closed
-// form only after a gap.
-class DiscReaches {
+// The reach of a disc's row offsets, one row after the other: row offset v covers the column
+// offsets 1 ... reach. While 2v^2 - v < r^2, up to the walk's last column, the reach is the
+// walk's row at column v, the largest u with u(u - 1) + v^2 < r^2, which is at least v and
+// falls by at most one from row to row. Beyond, it is the largest u with v(v - 1) + u^2 <
+// r^2. Each row steps from the one before with integer sums, keeping the slack of its
+// inequality, and is worked out afresh only at the first row and where the rim is too steep
+// for a few steps.
+class DiscEdge {
 public:
-  explicit DiscReaches(int64_t r) : rr(r * r), walkRows(r) {}
-
-  int64_t At(int64_t v) {
-    reach = StepDownToFitting(reach, 1, [&](int64_t u) { return Covers(u, v); });
-    if (reach < 0) {
-      // Row offset v reaches past the diagonal where the walk visits column v.
-      const int64_t walkRow = walkRows.At(v);
-      reach = walkRow > 0 ? walkRow : FloorSqrt(rr - v * v + v - 1);
+  DiscEdge(int64_t r, int64_t v) : r(r), rr(r * r) {
+    if (v == 1) {
+      // The walk's first point (1, r), which for radius 1 the inequality would not give.
+      this->v = 1;
+      reach = r;
+      slack = rr - 2 - r * (r - 1);
+    } else {
+      Afresh(v);
     }
-    return reach;
+  }
+
+  int64_t Row() const { return v; }
+  int64_t Reach() const { return reach; }
+
+  void Next() {
+    if (onWalk) {
+      // (v + 1)^2 - v^2 = 2v + 1, and u(u - 1) - (u - 1)(u - 2) = 2(u - 1).
+      const int64_t before = reach;
+      slack -= 2 * v + 1;
+      ++v;
+      // Without a branch, which the processor could not foresee: -1 when the slack is
+      // negative, else 0.
+      const int64_t fall = slack >> 63;
+      reach += fall;
+      slack += fall & (2 * reach);
+      if (slack >= 0 && reach >= v) return;
+      // Past the walk the pixel (v, v) is not covered, so for any u >= v the other
+      // inequality fails too, and the reach steps down from the one before to where it holds.
+      onWalk = false;
+      reach = before;
+      slack = rr - 1 - v * (v - 1) - reach * reach;
+    } else {
+      // (v + 1)v - v(v - 1) = 2v.
+      slack -= 2 * v;
+      ++v;
+    }
+    // u^2 - (u - 1)^2 = 2u - 1.
+    for (int step = 0; slack < 0; ++step) {
+      if (step == kSteps) {
+        Afresh(v);
+        return;
+      }
+      slack += 2 * reach - 1;
+      --reach;
+    }
   }
 
 private:
-  // The disc covers the pixel at offsets (u, v) when M(M - 1) + m^2 < r^2; the walk's first
-  // point (1, 1) also for radius 1.
-  bool Covers(int64_t u, int64_t v) const {
-    const int64_t larger = std::max(u, v), smaller = std::min(u, v);
-    return larger * (larger - 1) + smaller * smaller < rr || larger == 1;
+  static constexpr int kSteps = 8;
+
+  // Row offset `row`, beyond the first.
+  void Afresh(int64_t row) {
+    v = row;
+    onWalk = 2 * v * v - v < rr;
+    if (onWalk) {
+      reach = PronicRoot(rr - v * v - 1);
+      slack = rr - v * v - 1 - reach * (reach - 1);
+    } else {
+      reach = std::max<int64_t>(1, FloorSqrt(rr - v * v + v - 1));
+      slack = rr - v * (v - 1) - 1 - reach * reach;
+    }
   }
 
-  int64_t rr;
-  WalkRows walkRows;
-  int64_t reach = -1;
+  const int64_t r, rr;
+  bool onWalk = true;
+  int64_t v = 0, reach = 0;
+  // r^2 - 1 minus the left side of the row's inequality, at least 0 (but for radius 1).
+  int64_t slack = 0;
 };
 
 // The largest column offset u <= reach of row offset v whose min(u^2 + v^2, r^2) is at most
@@ -100,46 +151,93 @@ bool CircleMisses(const Canvas& canvas, int64_t cx, int64_t cy, int64_t r) {
   return r < 1 || BoxMissesClip(canvas, cx - r, cy - r, cx + r - 1, cy + r - 1);
 }
 
+// The pixel rows of the row offsets of a disc centred at (cx, cy), clipped to the canvas.
+class DiscRows {
+public:
+  DiscRows(const Canvas& canvas, int64_t cx, int64_t cy) : canvas(canvas), cx(cx), cy(cy) {}
+
+  const Canvas& GetCanvas() const { return canvas; }
+  int64_t CentreX() const { return cx; }
+  int64_t CentreY() const { return cy; }
+
+  // The pixel rows cy - v and cy - 1 + v, where they can be seen; returns their number. For
+  // an offset v that ForEachDiscRow visits, the upper row cannot lie below the clipping
+  // rectangle nor the lower one above it.
+  int Visible(int64_t v, RGBA* rows[2]) const {
+    int count = 0;
+    if (cy - v >= canvas.top) rows[count++] = Row(cy - v);
+    if (cy - 1 + v <= canvas.bottom) rows[count++] = Row(cy - 1 + v);
+    return count;
+  }
+
+  // Fills the column offsets 1 ... reach of row offset v, on both sides and in both mirrored
+  // rows; returns the number of pixels filled.
+  uint64_t Fill(int64_t v, int64_t reach, const RowFill& fill) const {
+    const int64_t from = std::max<int64_t>(cx - reach, canvas.left);
+    const int64_t to = std::min<int64_t>(cx - 1 + reach, canvas.right);
+    if (from > to) return 0;
+    const int count = int(to - from + 1);
+    uint64_t filled = 0;
+    if (cy - v >= canvas.top) {
+      fill(Row(cy - v) + from, count);
+      filled += count;
+    }
+    if (cy - 1 + v <= canvas.bottom) {
+      fill(Row(cy - 1 + v) + from, count);
+      filled += count;
+    }
+    return filled;
+  }
+
+private:
+  RGBA* Row(int64_t y) const { return canvas.pixels + ptrdiff_t(y) * canvas.pitch; }
+
+  const Canvas canvas;
+  const int64_t cx, cy;
+};
+
 // Calls row(v, reach) for each row offset v of the disc whose row cy - v or cy - 1 + v can be
-// seen, in increasing order.
+// seen, in increasing order; each call returns the steps it took.
 template <typename Row>
-void ForEachDiscRow(const Plotter& plotter, int64_t cy, int64_t r, Row&& row) {
-  const Canvas& canvas = plotter.GetCanvas();
-  DiscReaches reaches(r);
-  ForEachVisibleMirrorOffset(cy, canvas.top, canvas.bottom, 0, r - 1, [&](int64_t k) {
-    plotter.CountSteps(1);
-    row(k + 1, reaches.At(k + 1));
-  });
+void ForEachDiscRow(const DiscRows& discRows, int64_t r, Row&& row) {
+  const Canvas& canvas = discRows.GetCanvas();
+  uint64_t steps = 0;
+  ForEachVisibleMirrorRange(discRows.CentreY(), canvas.top, canvas.bottom, 0, r - 1,
+                            [&](int64_t from, int64_t to) {
+                              DiscEdge edge(r, from + 1);
+                              for (;;) {
+                                steps += 1 + row(edge.Row(), edge.Reach());
+                                if (edge.Row() > to) break;
+                                edge.Next();
+                              }
+                            });
+  CountSteps(canvas, steps);
 }
 
-// The pixel rows cy - v and cy - 1 + v, where they can be seen; returns their number. For an
-// offset v that ForEachDiscRow visits, the upper row cannot lie below the clipping
-// rectangle nor the lower one above it.
-inline int VisibleDiscRows(const Canvas& canvas, int64_t cy, int64_t v, RGBA* rows[2]) {
-  int count = 0;
-  if (cy - v >= canvas.top) {
-    rows[count++] = canvas.pixels + ptrdiff_t(cy - v) * canvas.pitch;
-  }
-  if (cy - 1 + v <= canvas.bottom) {
-    rows[count++] = canvas.pixels + ptrdiff_t(cy - 1 + v) * canvas.pitch;
-  }
-  return count;
+// True when the disc's box lies inside the clipping rectangle.
+bool DiscFitsCanvas(const Canvas& canvas, int64_t cx, int64_t cy, int64_t r) {
+  return cx - r >= canvas.left && cx - 1 + r <= canvas.right && cy - r >= canvas.top &&
+         cy - 1 + r <= canvas.bottom;
 }
 
-// Plots the column offsets 1 ... reach of row offset v in one colour, on both sides and in
-// both mirrored rows.
-inline void PlotDiscRow(const Plotter& plotter, int64_t cx, int64_t cy, int64_t v,
-                        int64_t reach, RGBA color) {
-  const Canvas& canvas = plotter.GetCanvas();
-  const int64_t from = std::max<int64_t>(cx - reach, canvas.left);
-  const int64_t to = std::min<int64_t>(cx - 1 + reach, canvas.right);
-  RGBA* rows[2];
-  const int rowCount = VisibleDiscRows(canvas, cy, v, rows);
-  if (from > to || rowCount == 0) return;
-  plotter.CountSteps(uint64_t(to - from + 1) * rowCount);
-  for (int i = 0; i < rowCount; ++i) {
-    FillRow(rows[i] + from, int(to - from + 1), color, plotter.Mode());
+// The rows of a disc that fits the canvas in one colour, as ForEachDiscRow and DiscRows::Fill
+// draw them, but without clipping: the fast path of the most common case.
+void FillWholeDisc(const Canvas& canvas, int64_t cx, int64_t cy, int64_t r, const RowFill& fill) {
+  RGBA* upper = canvas.pixels + ptrdiff_t(cy - 1) * canvas.pitch + cx;
+  RGBA* lower = upper + canvas.pitch;
+  DiscEdge edge(r, 1);
+  uint64_t steps = 0;
+  for (;;) {
+    const int64_t reach = edge.Reach();
+    fill(upper - reach, int(2 * reach));
+    fill(lower - reach, int(2 * reach));
+    steps += 1 + 4 * reach;
+    if (edge.Row() == r) break;
+    edge.Next();
+    upper -= canvas.pitch;
+    lower += canvas.pitch;
   }
+  CountSteps(canvas, steps);
 }
 
 // to[j] = from[count - 1 - j] for j < count, four pixels at a time.
@@ -158,11 +256,12 @@ inline void ReverseRow(const RGBA* from, int count, RGBA* to) {
 // mirrored rows, with the colours shades(v^2, u, count, out) gives. The colours of the
 // offsets that can be seen are computed once, in runs, for all four places.
 template <typename Shades>
-void PaintDiscRow(const Plotter& plotter, int64_t cx, int64_t cy, int64_t v, int64_t first,
-                  int64_t last, const Shades& shades) {
-  const Canvas& canvas = plotter.GetCanvas();
+uint64_t PaintDiscRow(const DiscRows& discRows, int mode, int64_t v, int64_t first,
+                      int64_t last, const Shades& shades) {
+  const Canvas& canvas = discRows.GetCanvas();
+  const int64_t cx = discRows.CentreX();
   RGBA* rows[2];
-  const int rowCount = VisibleDiscRows(canvas, cy, v, rows);
+  const int rowCount = discRows.Visible(v, rows);
   // The offsets seen on the right (column cx - 1 + u) and on the left (column cx - u). When
   // both sides are seen the clipping rectangle holds the centre, so both start at `first`.
   const int64_t rightFirst = std::max(first, canvas.left + 1 - cx);
@@ -170,21 +269,20 @@ void PaintDiscRow(const Plotter& plotter, int64_t cx, int64_t cy, int64_t v, int
   const int64_t leftFirst = std::max(first, cx - canvas.right);
   const int64_t leftLast = std::min(last, cx - canvas.left);
   const bool right = rightFirst <= rightLast, left = leftFirst <= leftLast;
-  if (rowCount == 0 || (!right && !left)) return;
+  if (rowCount == 0 || (!right && !left)) return 0;
   const int64_t from = !left ? rightFirst : !right ? leftFirst : std::min(rightFirst, leftFirst);
   const int64_t to = !left ? rightLast : !right ? leftLast : std::max(rightLast, leftLast);
 
   RGBA colors[kMaxShadeRun], reversed[kMaxShadeRun];
   for (int64_t runFirst = from; runFirst <= to; runFirst += kMaxShadeRun) {
     const int64_t runLast = std::min(to, runFirst + kMaxShadeRun - 1);
-    plotter.CountSteps(uint64_t(runLast - runFirst + 1) * (1 + rowCount));
     shades(v * v, runFirst, int(runLast - runFirst + 1), colors);
     const int64_t rightFrom = std::max(runFirst, rightFirst);
     const int64_t rightTo = std::min(runLast, rightLast);
     if (right && rightFrom <= rightTo) {
       for (int i = 0; i < rowCount; ++i) {
         PaintRow(rows[i] + (cx - 1 + rightFrom), colors + (rightFrom - runFirst),
-                 int(rightTo - rightFrom + 1), plotter.Mode());
+                 int(rightTo - rightFrom + 1), mode);
       }
     }
     const int64_t leftFrom = std::max(runFirst, leftFirst);
@@ -193,10 +291,11 @@ void PaintDiscRow(const Plotter& plotter, int64_t cx, int64_t cy, int64_t v, int
       const int count = int(leftTo - leftFrom + 1);
       ReverseRow(colors + (leftFrom - runFirst), count, reversed);
       for (int i = 0; i < rowCount; ++i) {
-        PaintRow(rows[i] + (cx - leftTo), reversed, count, plotter.Mode());
+        PaintRow(rows[i] + (cx - leftTo), reversed, count, mode);
       }
     }
   }
+  return uint64_t(to - from + 1) * (1 + rowCount);
 }
 
 }  // namespace
@@ -206,16 +305,17 @@ void DrawOutlinedCircle(const Canvas& canvas, int cx, int cy, int r, RGBA color,
   if (CircleMisses(canvas, cx, cy, r)) {
     return;
   }
-  const Plotter plotter(canvas, mode);
   if (antialias) {
     // The ring of disc pixels whose min(u^2 + v^2, r^2) exceeds (r - 2)^2.
     const int64_t inner = (int64_t(r) - 2) * (r - 2);
     const RingShades shades(r, color);
-    ForEachDiscRow(plotter, cy, r, [&](int64_t v, int64_t reach) {
-      PaintDiscRow(plotter, cx, cy, v, InnerReach(r, v, reach, inner) + 1, reach, shades);
+    const DiscRows discRows(canvas, cx, cy);
+    ForEachDiscRow(discRows, r, [&](int64_t v, int64_t reach) {
+      return PaintDiscRow(discRows, mode, v, InnerReach(r, v, reach, inner) + 1, reach, shades);
     });
     return;
   }
+  const Plotter plotter(canvas, mode);
   // The point (i, y(i)) of each walk column that can be seen: first its four pixels in the
   // columns of offset i, then, off the diagonal, its four in the rows of offset i.
   WalkRows columns(r), rows(r);
@@ -245,20 +345,23 @@ void DrawFilledCircle(const Canvas& canvas, int cx, int cy, int r, RGBA color, b
   if (CircleMisses(canvas, cx, cy, r)) {
     return;
   }
-  const Plotter plotter(canvas, mode);
+  const RowFill fill(mode, color);
+  if (!antialias && DiscFitsCanvas(canvas, cx, cy, r)) {
+    FillWholeDisc(canvas, cx, cy, r, fill);
+    return;
+  }
+  const DiscRows discRows(canvas, cx, cy);
   if (!antialias) {
-    ForEachDiscRow(plotter, cy, r, [&](int64_t v, int64_t reach) {
-      PlotDiscRow(plotter, cx, cy, v, reach, color);
-    });
+    ForEachDiscRow(discRows, r,
+                   [&](int64_t v, int64_t reach) { return discRows.Fill(v, reach, fill); });
     return;
   }
   // Pixels within r - 1 of the centre keep the colour; the rim fades with the distance.
   const int64_t inner = (int64_t(r) - 1) * (r - 1);
   const RimShades rim(r, color);
-  ForEachDiscRow(plotter, cy, r, [&](int64_t v, int64_t reach) {
+  ForEachDiscRow(discRows, r, [&](int64_t v, int64_t reach) {
     const int64_t solid = InnerReach(r, v, reach, inner);
-    PlotDiscRow(plotter, cx, cy, v, solid, color);
-    PaintDiscRow(plotter, cx, cy, v, solid + 1, reach, rim);
+    return discRows.Fill(v, solid, fill) + PaintDiscRow(discRows, mode, v, solid + 1, reach, rim);
   });
 }
 
@@ -267,9 +370,9 @@ void DrawGradientCircle(const Canvas& canvas, int cx, int cy, int r, RGBA centre
   if (CircleMisses(canvas, cx, cy, r)) {
     return;
   }
-  const Plotter plotter(canvas, mode);
+  const DiscRows discRows(canvas, cx, cy);
   const GradientShades shades(r, centre, edge, antialias);
-  ForEachDiscRow(plotter, cy, r, [&](int64_t v, int64_t reach) {
-    PaintDiscRow(plotter, cx, cy, v, 1, reach, shades);
+  ForEachDiscRow(discRows, r, [&](int64_t v, int64_t reach) {
+    return PaintDiscRow(discRows, mode, v, 1, reach, shades);
   });
 }

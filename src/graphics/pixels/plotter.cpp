@@ -32,11 +32,6 @@ RGBA MixColors(RGBA a, RGBA b, int64_t k, int64_t n) {
               mix(a.alpha, b.alpha)};
 }
 
-bool BoxMissesClip(const Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
-  return CanvasIsEmpty(canvas) || std::max(x1, x2) < canvas.left || std::min(x1, x2) > canvas.right ||
-         std::max(y1, y2) < canvas.top || std::min(y1, y2) > canvas.bottom;
-}
-
 void Plotter::PlotRow(int64_t y, int64_t x1, int64_t x2, RGBA color) const {
   CountSteps(1);
   if (y < canvas.top || y > canvas.bottom) {

@@ -45,7 +45,11 @@ inline bool CanvasIsEmpty(const Canvas& canvas) {
 
 // True when the box from (x1, y1) to (x2, y2), ends in any order, lies wholly to one side of
 // the clipping rectangle, or the rectangle is empty.
-bool BoxMissesClip(const Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+inline bool BoxMissesClip(const Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+  return CanvasIsEmpty(canvas) || std::max(x1, x2) < canvas.left ||
+         std::min(x1, x2) > canvas.right || std::max(y1, y2) < canvas.top ||
+         std::min(y1, y2) > canvas.bottom;
+}
 
 // Adds `count` to the canvas's step counter, when it has one.
 inline void CountSteps(const Canvas& canvas, uint64_t count) {
@@ -54,18 +58,19 @@ inline void CountSteps(const Canvas& canvas, uint64_t count) {
   }
 }
 
-// Calls visit(k) once for every offset k in first ... last for which centre + k or
-// centre - 1 - k lies in low ... high: the offsets from a centre between two pixels (or rows)
-// whose mirrored pair can be seen. Their number is at most twice high - low + 1.
+// Calls visit(from, to) for the ranges of offsets k in first ... last, in increasing order
+// and each offset once, for which centre + k or centre - 1 - k lies in low ... high: the
+// offsets from a centre between two pixels (or rows) whose mirrored pair can be seen. There
+// are at most two ranges, and at most twice high - low + 1 offsets in them.
 template <typename Visit>
-void ForEachVisibleMirrorOffset(int64_t centre, int64_t low, int64_t high, int64_t first,
-                                int64_t last, Visit&& visit) {
+void ForEachVisibleMirrorRange(int64_t centre, int64_t low, int64_t high, int64_t first,
+                               int64_t last, Visit&& visit) {
   // The offsets of centre + k and of centre - 1 - k, each range clamped to first ... last.
   int64_t from[2] = {std::max(first, low - centre), std::max(first, centre - 1 - high)};
   int64_t to[2] = {std::min(last, high - centre), std::min(last, centre - 1 - low)};
   if (from[0] > to[0] || from[1] > to[1]) {
     const int i = from[0] <= to[0] ? 0 : 1;
-    for (int64_t k = from[i]; k <= to[i]; ++k) visit(k);
+    if (from[i] <= to[i]) visit(from[i], to[i]);
     return;
   }
   if (from[1] < from[0]) {
@@ -73,8 +78,23 @@ void ForEachVisibleMirrorOffset(int64_t centre, int64_t low, int64_t high, int64
     std::swap(to[0], to[1]);
   }
   // The ranges in order; an overlap is visited once.
-  for (int64_t k = from[0]; k <= to[0]; ++k) visit(k);
-  for (int64_t k = std::max(from[1], to[0] + 1); k <= to[1]; ++k) visit(k);
+  if (to[1] <= to[0]) {
+    visit(from[0], to[0]);
+  } else if (from[1] <= to[0] + 1) {
+    visit(from[0], to[1]);
+  } else {
+    visit(from[0], to[0]);
+    visit(from[1], to[1]);
+  }
+}
+
+// Calls visit(k) for every offset of those ranges, in increasing order.
+template <typename Visit>
+void ForEachVisibleMirrorOffset(int64_t centre, int64_t low, int64_t high, int64_t first,
+                                int64_t last, Visit&& visit) {
+  ForEachVisibleMirrorRange(centre, low, high, first, last, [&](int64_t from, int64_t to) {
+    for (int64_t k = from; k <= to; ++k) visit(k);
+  });
 }
 
 class Plotter {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "graphics/pixels/blend.h"
+#include "graphics/pixels/blend_kernels.h"
 #include "graphics/pixels/plotter.h"
 #include "graphics/pixels/raster.h"
 
@@ -71,8 +71,9 @@ void DrawFilledRectangle(const Canvas& canvas, int x, int y, int w, int h, RGBA 
   }
   const int count = int(area.right - area.left + 1);
   CountSteps(canvas, uint64_t(area.bottom - area.top + 1) * uint64_t(count + 1));
+  const RowFill fill(mode, color);
   for (int64_t row = area.top; row <= area.bottom; ++row) {
-    FillRow(canvas.pixels + ptrdiff_t(row) * canvas.pitch + area.left, count, color, mode);
+    fill(canvas.pixels + ptrdiff_t(row) * canvas.pitch + area.left, count);
   }
 }
 

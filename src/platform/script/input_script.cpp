@@ -9,10 +9,12 @@
 #include "host/message_pump.h"
 #include "platform/input.h"
 #include "platform/keys.h"
+#include "platform/script/input_bindings.h"
 #include "platform/script/input_registration.h"
 #include "platform/script/joystick_script.h"
 #include "script/binder.h"
 #include "script/indexed_object.h"
+#include "script/run_context.h"
 #include "script/script_registry.h"
 
 namespace {
@@ -111,15 +113,23 @@ bool KeyboardKeyToString(NativeCall& call, int key, bool shift) {
   return call.ReturnString(KeyToString(key, shift));
 }
 
-// FIXME: bind and unbind key scripts once the map engine exists; until then there is
-// nothing to bind to, and the calls fail with their messages.
+// The map engine keeps the bindings (platform/script/input_bindings.h); a run without one
+// cannot bind.
 bool KeyboardBindKey(NativeCall& call, int key, const std::string& onDown,
                      const std::string& onUp) {
-  return call.Failure("Input.keyboard.bindKey() failed");
+  IInputBindings* bindings = call.run.inputBindings;
+  if (!bindings || !bindings->BindKey(key, onDown, onUp)) {
+    return call.Failure("Input.keyboard.bindKey() failed");
+  }
+  return call.Done();
 }
 
 bool KeyboardUnbindKey(NativeCall& call, int key) {
-  return call.Failure("Input.keyboard.unbindKey() failed");
+  IInputBindings* bindings = call.run.inputBindings;
+  if (!bindings || !bindings->UnbindKey(key)) {
+    return call.Failure("Input.keyboard.unbindKey() failed");
+  }
+  return call.Done();
 }
 
 const NativeSpec kKeyboardFunctions[] = {

@@ -6,8 +6,10 @@
 #include <js/PropertyAndElement.h>
 
 #include "platform/input.h"
+#include "platform/script/input_bindings.h"
 #include "script/binder.h"
 #include "script/indexed_object.h"
+#include "script/run_context.h"
 #include "script/script_registry.h"
 
 namespace {
@@ -60,15 +62,23 @@ bool JoystickAxisElement(JSContext* cx, JS::HandleObject target, int axis,
 const IndexedKind kJoystickButtons = {JoystickButtonElement, nullptr, nullptr, nullptr};
 const IndexedKind kJoystickAxes = {JoystickAxisElement, nullptr, nullptr, nullptr};
 
-// FIXME: bind and unbind joystick button scripts once the map engine exists; until then
-// the calls fail with their messages.
-bool JoystickBindButton(NativeCall& call, JoystickRecord&, int button, const std::string& onDown,
-                        const std::string& onUp) {
-  return call.Failure("Joystick.bindButton() failed");
+// The map engine keeps the bindings (platform/script/input_bindings.h); a run without one
+// cannot bind.
+bool JoystickBindButton(NativeCall& call, JoystickRecord& joystick, int button,
+                        const std::string& onDown, const std::string& onUp) {
+  IInputBindings* bindings = call.run.inputBindings;
+  if (!bindings || !bindings->BindJoystickButton(joystick.index, button, onDown, onUp)) {
+    return call.Failure("Joystick.bindButton() failed");
+  }
+  return call.Done();
 }
 
-bool JoystickUnbindButton(NativeCall& call, JoystickRecord&, int button) {
-  return call.Failure("Joystick.unbindButton() failed");
+bool JoystickUnbindButton(NativeCall& call, JoystickRecord& joystick, int button) {
+  IInputBindings* bindings = call.run.inputBindings;
+  if (!bindings || !bindings->UnbindJoystickButton(joystick.index, button)) {
+    return call.Failure("Joystick.unbindButton() failed");
+  }
+  return call.Done();
 }
 
 const NativeSpec kJoystickMethods[] = {

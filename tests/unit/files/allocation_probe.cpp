@@ -27,11 +27,18 @@ void AllocationProbe::Record(size_t size) {
   }
 }
 
-void* operator new(size_t size) {
+// Every form of the single-object new and delete is replaced, so that whatever form a caller
+// (the video driver's nothrow new included) allocates with, its delete frees the same way.
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
   AllocationProbe::Record(size);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  return std::malloc(size ? size : 1);
+}
+
+void* operator new(size_t size) {
+  if (void* memory = operator new(size, std::nothrow)) return memory;
   throw std::bad_alloc();
 }
 
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }

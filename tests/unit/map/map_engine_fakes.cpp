@@ -33,7 +33,7 @@ FakeScripts::Script* FakeScripts::Alive(CScript* handle) {
 bool FakeScripts::IsScriptRunning(CScript* handle) {
   if (!handle) return false;
   Script* script = Alive(handle);
-  return script && script->running;
+  return script && (script->running || claimRunning.count(script->text) != 0);
 }
 
 bool FakeScripts::ExecuteScript(CScript* handle, bool& stop, std::string& error) {

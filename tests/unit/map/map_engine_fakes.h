@@ -44,6 +44,9 @@ public:
   std::map<std::string, Behaviour> behaviours;
   std::vector<std::string> runs;  // the texts of the scripts run, in order
   int live = 0;                   // compiled scripts not yet released
+  // Texts whose scripts say they are running even when they are not: the engine's guards
+  // against running a script inside itself, where the engine itself gives no way in.
+  std::set<std::string> claimRunning;
 
   // Registers the behaviour of a text.
   void On(const std::string& text, Behaviour behaviour) { behaviours[text] = std::move(behaviour); }
@@ -142,6 +145,8 @@ public:
   // no key is held by default.
   std::function<KeySnapshot(int call)> keys = [](int) { return KeySnapshot(); };
   std::function<void()> onPresent = [] {};
+  // The joysticks, each as the states of its buttons (true while down).
+  std::vector<std::vector<bool>> joysticks;
 
   const VideoDriver& GetVideo() override { return video; }
   int GetScreenWidth() override { return screenWidth; }
@@ -149,6 +154,13 @@ public:
   void PresentFrame() override;
   KeySnapshot UpdateInput() override { return keys(++inputSteps); }
   void ClearEvents() override { ++eventClears; }
+  int GetNumJoysticks() override { return static_cast<int>(joysticks.size()); }
+  int GetNumJoystickButtons(int joystick) override {
+    return static_cast<int>(joysticks.at(joystick).size());
+  }
+  bool IsJoystickButtonPressed(int joystick, int button) override {
+    return joysticks.at(joystick).at(button);
+  }
   FrameTimer& GetTimer() override { return timer; }
 
   // The tile of an image the engine made, and whether it is the transparent one.

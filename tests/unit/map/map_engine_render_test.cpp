@@ -152,6 +152,33 @@ TEST_F(RenderTest, TilesAndLayersAppendedWhileTheMapRunsAreDrawn) {
                            {"0@0,0", "0@4,0", "0@8,0", "0@12,0", "0@16,0", "0@20,0"}}));
 }
 
+// A renderer changes what is drawn after it: it shrinks the next layer, appends tiles and a
+// layer, and gives tile 0 the picture of tile 3. The layers after it are drawn from the map
+// as the renderer left it, the new tiles with images of their new pixels.
+TEST_F(RenderTest, ARendererMayChangeTheLayersAndTilesDrawnAfterIt) {
+  files.maps["test.rmp"] = [] { return MakeMap(2, 4, 3, 4); };
+  scripts.On("changer", [this](ScriptRun&) {
+    marks.push_back({devices.calls.size(), "changer"});
+    MapData& map = engine.GetMap();
+    EXPECT_TRUE(engine.AppendTiles(2));
+    Tile& appended = map.tileset.GetTile(4);
+    std::fill(appended.GetPixels(), appended.GetPixels() + 16, TileColor(4));
+    EXPECT_FALSE(engine.GetTileImages().Remake(map.tileset, 4)) << "it has no images yet";
+    Tile& first = map.tileset.GetTile(0);
+    std::fill(first.GetPixels(), first.GetPixels() + 16, TileColor(3));
+    EXPECT_TRUE(engine.GetTileImages().Remake(map.tileset, 0));
+    map.layers[1].Resize(2, 1);
+    map.layers[1].SetTile(0, 0, 4);
+    map.layers[1].SetTile(1, 0, 0);
+    EXPECT_TRUE(engine.AppendLayer(1, 1, 5));
+    return true;
+  });
+  const std::vector<std::string> drawn =
+      RenderOnce([&] { EXPECT_TRUE(engine.SetLayerRenderer(0, "changer")); });
+  EXPECT_EQ(drawn, Concat({kLayer0, {"changer", "4@0,0", "3@4,0", "-1@0,0"}}));
+  EXPECT_EQ(devices.liveImages, 2 * 6);
+}
+
 TEST_F(RenderTest, AnimatedTilesShowTheirNextTileAfterTheirDelay) {
   files.maps["test.rmp"] = [] {
     MapData map = MakeMap(1, 1, 1, 2);

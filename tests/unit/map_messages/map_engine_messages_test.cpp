@@ -4,14 +4,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "map_messages/map_run.h"
+#include "map_messages/map_message_test.h"
 
 namespace map_message_test {
 namespace {
-
-using message_test::kCaseFile;
-using message_test::MessageCase;
-using message_test::Report;
 
 // "maps/test.rmp": one layer of 4 x 3 tiles of 16 x 16, with an exit script that leaves a
 // mark, and "maps/music.rmp" whose music is missing.
@@ -37,43 +33,9 @@ const char kSetup[] =
     "SetUpdateScript('');\n"
     "exitRan = undefined;\n";
 
-// The report of a script run inside the map engine, which has no file name.
-std::string Inner(const std::string& message) { return Report(message, "(no filename)", 1); }
-
-class MapMessageTest : public ::testing::Test {
+class MapEngineMessageTest : public MapMessageTest {
 protected:
   static void SetUpTestSuite() { WriteMaps(); }
-
-  // Each case in a run of its own: its last report, the reports before it (`printed`, the
-  // nested ones included) and that the line after it never ran.
-  template <size_t N>
-  static void ExpectMessages(const MessageCase (&cases)[N]) {
-    for (const MessageCase& test : cases) {
-      SCOPED_TRACE(test.script);
-      MapRun run;
-      ASSERT_TRUE(run.script.Evaluate(kSetup, "setup.js")) << run.script.GetLastError();
-      testing::internal::CaptureStdout();
-      const bool succeeded =
-          run.script.Evaluate(std::string(test.script) + "\ncaseWentOn = true;\n", kCaseFile);
-      const std::string printed = testing::internal::GetCapturedStdout();
-      const std::string last = Report(test.message, test.file, test.line);
-      const std::string first =
-          test.conversion ? Report(test.conversion, test.file, test.line) : "";
-      EXPECT_FALSE(succeeded);
-      EXPECT_EQ(printed, test.printed + first + last);
-      EXPECT_EQ(run.script.GetLastError(), last);
-      ExpectAfterwards(run, "typeof caseWentOn == 'undefined'");
-      if (test.after) ExpectAfterwards(run, test.after);
-    }
-  }
-
-  static void ExpectAfterwards(MapRun& run, const std::string& condition) {
-    const std::string check = "if (!(" + condition + ")) throw new Error('');";
-    testing::internal::CaptureStdout();
-    const bool holds = run.script.Evaluate(check, "after.js");
-    testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(holds) << "does not hold afterwards: " << condition;
-  }
 };
 
 const MessageCase kOutsideCases[] = {
@@ -119,10 +81,12 @@ const MessageCase kOutsideCases[] = {
     {"GetMapEngine();", "GetMapEngine() failed\n"},
 };
 
-TEST_F(MapMessageTest, TheFunctionsOutsideTheMapEngine) { ExpectMessages(kOutsideCases); }
+TEST_F(MapEngineMessageTest, TheFunctionsOutsideTheMapEngine) {
+  ExpectMessages(kOutsideCases, kSetup);
+}
 
 // A script that does not compile reports its own error first.
-TEST_F(MapMessageTest, ScriptsThatDoNotCompile) {
+TEST_F(MapEngineMessageTest, ScriptsThatDoNotCompile) {
   for (const char* function : {"SetUpdateScript", "SetRenderScript"}) {
     SCOPED_TRACE(function);
     MapRun run;
@@ -155,7 +119,9 @@ const MessageCase kObjectCases[] = {
      "vsMapEngineLayerAppend called on invalid object"},
 };
 
-TEST_F(MapMessageTest, TheMapEngineObjectAndItsTileset) { ExpectMessages(kObjectCases); }
+TEST_F(MapEngineMessageTest, TheMapEngineObjectAndItsTileset) {
+  ExpectMessages(kObjectCases, kSetup);
+}
 
 // Reports from inside: the script's report, then the engine's, each carrying the one before.
 const std::string kUpdateFailed = "MapEngine() failed\nCould not execute update script\n";
@@ -188,10 +154,12 @@ const MessageCase kInsideCases[] = {
      nullptr, kInsideReports[3].c_str()},
 };
 
-TEST_F(MapMessageTest, ReportsFromInsideCarryTheEnginesError) { ExpectMessages(kInsideCases); }
+TEST_F(MapEngineMessageTest, ReportsFromInsideCarryTheEnginesError) {
+  ExpectMessages(kInsideCases, kSetup);
+}
 
 // Values from inside, and ExitMapEngine ending the engine after its frame.
-TEST_F(MapMessageTest, TheFunctionsInsideTheMapEngine) {
+TEST_F(MapEngineMessageTest, TheFunctionsInsideTheMapEngine) {
   MapRun run;
   ASSERT_TRUE(run.script.Evaluate(kSetup, "setup.js")) << run.script.GetLastError();
   const char kInside[] =
@@ -211,7 +179,7 @@ TEST_F(MapMessageTest, TheFunctionsInsideTheMapEngine) {
 
 // A script inside the map engine that ends the game: the engine stops after its frame, runs
 // no more scripts (not even the map's exit script) and the game ends as the script chose.
-TEST_F(MapMessageTest, EndingTheGameFromInsideTheMapEngine) {
+TEST_F(MapEngineMessageTest, EndingTheGameFromInsideTheMapEngine) {
   const struct {
     const char* code;
     bool quiet;  // the run ends without an error

@@ -89,6 +89,7 @@ struct MapRun {
         mapEngine(MapEngineServices{services, media, media, SystemMapDevices()}) {
     services.script = &script;
     run.mapEngine = &mapEngine;
+    run.inputBindings = &mapEngine;
     run.extraErrorText = [this] { return mapEngine.GetErrorText(); };
     run.stopRequest = [this] { mapEngine.RequestStop(); };
   }

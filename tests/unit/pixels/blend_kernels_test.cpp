@@ -71,7 +71,8 @@ TEST_P(BlendKernelTest, FillRowGivesTheFormulaForEveryAlpha) {
   std::mt19937 random(9);
   for (int alpha = 0; alpha < 256; ++alpha) {
     for (int round = 0; round < 8; ++round) {
-      const int count = 64 + round * 3;
+      // Every length up to 40, whose last group overlaps the one before, and long rows.
+      const int count = round == 0 ? alpha % 41 : 64 + round * 3;
       RGBA paint = RandomPixel(random);
       paint.alpha = uint8_t(alpha);
       std::vector<RGBA> dest(count), expected(count);
@@ -87,16 +88,18 @@ TEST_P(BlendKernelTest, FillRowGivesTheFormulaForEveryAlpha) {
 
 TEST_P(BlendKernelTest, PaintRowGivesTheFormulaForEveryAlpha) {
   std::mt19937 random(7);
-  // As for BlendRow, but a drawn colour makes its pixel opaque whatever its alpha.
+  // As for BlendRow, but a drawn colour makes its pixel opaque whatever its alpha. The first
+  // rounds take every length up to 40, whose last group overlaps the one before, some of
+  // them wholly opaque.
   for (int round = 0; round < 400; ++round) {
-    const int count = 256 + round % 19;
+    const int count = round <= 40 ? round : 256 + round % 19;
     std::vector<RGBA> colors(count), dest(count), expected(count);
     for (int i = 0; i < count; ++i) {
       colors[i] = RandomPixel(random);
-      colors[i].alpha = uint8_t(i + round);
+      colors[i].alpha = uint8_t(round <= 40 && round % 3 == 1 ? 255 : i + round);
       dest[i] = RandomPixel(random);
     }
-    for (int i = 0; i < 16 && round % 3 != 0; ++i) {
+    for (int i = 0; i < 16 && round > 40 && round % 3 != 0; ++i) {
       colors[32 + i].alpha = 255;
       colors[64 + i].alpha = 0;
     }
@@ -136,7 +139,7 @@ TEST(CombineKernels, EveryModeGivesTheFormulaForEveryAlpha) {
           expected[i] = reference::Color(dest[i], paint, mode);
         }
         std::vector<RGBA> filled = dest;
-        pixels::FillRowCombineSse2(filled.data(), count, paint, mode);
+        pixels::FillRowCombineKernelSse2(mode)(filled.data(), count, paint);
         ASSERT_EQ(filled, expected) << "mode " << mode << ", alpha " << alpha;
       }
     }
@@ -165,15 +168,25 @@ TEST(MaskedMultiplyBlendKernel, GivesTheFormulaForEveryAlphaOfSourceAndMask) {
 }
 
 TEST(FillRowSolid, StoresThePaintInEveryPixelAndNoOther) {
-  // Every start within a 16-byte line: the kernel aligns its stores.
-  for (int start = 1; start <= 4; ++start) {
-    for (int count : {0, 1, 3, 4, 15, 16, 17, 70}) {
-      std::vector<RGBA> row(count + 8, MakeRGBA(1, 2, 3, 4));
-      pixels::FillRowSolid(row.data() + start, count, MakeRGBA(9, 8, 7, 6));
-      for (int i = 0; i < int(row.size()); ++i) {
-        const bool inside = i >= start && i < start + count;
-        ASSERT_EQ(row[i], inside ? MakeRGBA(9, 8, 7, 6) : MakeRGBA(1, 2, 3, 4))
-            << "start " << start << ", count " << count << ", pixel " << i;
+  const struct {
+    const char* name;
+    pixels::FillRowKernel kernel;
+    bool needsAvx2;
+  } kSolidKernels[] = {{"sse2", pixels::FillRowSolid, false},
+                       {"avx2", pixels::FillRowSolidAvx2, true}};
+  for (const auto& solid : kSolidKernels) {
+    if (solid.needsAvx2 && !pixels::CpuHasAvx2()) continue;
+    // Every start within a 32-byte line (the kernels align their stores) and every length
+    // up to a few loop rounds.
+    for (int start = 0; start < 8; ++start) {
+      for (int count = 0; count <= 100; ++count) {
+        std::vector<RGBA> row(count + 16, MakeRGBA(1, 2, 3, 4));
+        solid.kernel(row.data() + start, count, MakeRGBA(9, 8, 7, 6));
+        for (int i = 0; i < int(row.size()); ++i) {
+          const bool inside = i >= start && i < start + count;
+          ASSERT_EQ(row[i], inside ? MakeRGBA(9, 8, 7, 6) : MakeRGBA(1, 2, 3, 4))
+              << solid.name << ", start " << start << ", count " << count << ", pixel " << i;
+        }
       }
     }
   }

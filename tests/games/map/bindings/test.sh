@@ -1,0 +1,3 @@
+prepare_base() {
+  python3 "$LIB/map_files.py" "$SOURCE/maps.json" "$GAME/maps"
+}

@@ -1,0 +1,4 @@
+# The maps are written from their file layouts before the run.
+prepare_base() {
+  python3 "$LIB/map_files.py" "$SOURCE/maps.json" "$GAME/maps"
+}
