@@ -1,10 +1,10 @@
 # The native memory of byte arrays and surfaces is reported to the collector, so a game that
 # makes and drops many large ones stays far below what they add up to, and it counts against
 # the game's memory limit (ScriptHeapMegabytes of system.ini), so a game that asks for more
-# gets the out-of-memory script error instead of the kernel's out-of-memory killer. The run of
-# the runner makes one array beyond a limit of 64 MiB; check_run goes through the table of the
-# other ways beyond it, then, under the default limit, drops 40 arrays of 64 MiB (2.5 GiB in
-# all) and 30 surfaces of 64 MiB (1.9 GiB) and measures the engine's peak resident memory.
+# gets the out-of-memory script error instead of the kernel's out-of-memory killer (the other
+# ways beyond the limit are message tests). The run of the runner makes one array beyond a
+# limit of 64 MiB; check_run then, under the default limit, drops 40 arrays of 64 MiB (2.5 GiB
+# in all) and 30 surfaces of 64 MiB (1.9 GiB) and measures the engine's peak resident memory.
 ARGS=(-game "$NAME" -parameters "'one_array'")
 NO_VERDICT=1
 TIMEOUT=30
@@ -17,12 +17,6 @@ set_heap_megabytes() {
 
 prepare_base() {
   set_heap_megabytes 64
-}
-
-expect_out_of_memory() {
-  expect_exit 0 || return 1
-  expect_output "Script error in 'scripts/main.js', line: $(line_of main.js "$1")" || return 1
-  expect_output "out of memory" || return 1
 }
 
 # Runs the engine as run_engine does and prints its peak resident memory in MiB to $PEAK.
@@ -39,17 +33,12 @@ sys.exit(code)' "$BASE/peak.txt" "$ENGINE" "$@") >"$OUT" 2>&1
 }
 
 check_run() {
-  expect_out_of_memory "new ByteArray(100" || { fail "one_array"; return 1; }
-  local entry name text
-  for entry in "kept_arrays|kept.push" "grown_length|bytes.length =" \
-    "grown_element|bytes[100" "concat|part.concat" "one_surface|new Surface(8192, 4096" \
-    "kept_clones|kept.push(original" "surface_width|surface.width =" \
-    "surface_rescale|surface.rescale"; do
-    IFS='|' read -r name text <<<"$entry"
-    run_engine -game "$NAME" -parameters "'$name'" || return 1
-    expect_out_of_memory "$text" || { fail "$name"; return 1; }
-  done
+  expect_exit 0 || { fail "one_array"; return 1; }
+  expect_output "Script error in 'scripts/main.js', line: $(line_of main.js "new ByteArray(100")" ||
+    { fail "one_array"; return 1; }
+  expect_output "out of memory" || { fail "one_array"; return 1; }
 
+  local name
   set_heap_megabytes 1024
   for name in discard_arrays discard_surfaces; do
     rm -f "$GAME/other/verdict.txt"

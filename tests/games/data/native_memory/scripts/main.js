@@ -1,6 +1,6 @@
 // The native memory of byte arrays and surfaces: game(name) runs the case `name`. The two
-// "discard" cases make and drop many large objects and write their verdicts; the others go
-// beyond the game's memory limit, which ends them with the out-of-memory error.
+// "discard" cases make and drop many large objects and write their verdicts; one_array goes
+// beyond the game's memory limit, which ends it with the out-of-memory error.
 RequireSystemScript("test.js");
 
 var kMebibyte = 1 << 20;
@@ -33,41 +33,6 @@ var cases = {
   // one array larger than the limit
   one_array: function () {
     new ByteArray(100 * kMebibyte);
-  },
-  // arrays within the limit each, kept until they go beyond it together
-  kept_arrays: function () {
-    var kept = [];
-    for (var i = 0; i < 100; ++i) kept.push(new ByteArray(16 * kMebibyte));
-  },
-  // an array grown beyond the limit through its length, and through an element
-  grown_length: function () {
-    var bytes = new ByteArray(16);
-    bytes.length = 100 * kMebibyte;
-  },
-  grown_element: function () {
-    var bytes = new ByteArray(16);
-    bytes[100 * kMebibyte] = 1;
-  },
-  // a concat result beyond the limit
-  concat: function () {
-    var part = new ByteArray(20 * kMebibyte);
-    part.concat(part, part, part, part);
-  },
-  // surfaces: one beyond the limit, clones kept, and surfaces grown in place
-  one_surface: function () {
-    new Surface(8192, 4096, white);
-  },
-  kept_clones: function () {
-    var original = new Surface(1024, 2048, white), kept = [];
-    for (var i = 0; i < 100; ++i) kept.push(original.clone());
-  },
-  surface_width: function () {
-    var surface = new Surface(16, 2048, white);
-    surface.width = 16384;
-  },
-  surface_rescale: function () {
-    var surface = new Surface(16, 16, white);
-    surface.rescale(8192, 4096);
   },
 };
 
