@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "host/exits.h"
+
 namespace {
 
 constexpr long long kFrameUnits = 1000;
@@ -11,14 +13,24 @@ constexpr int kMaxSkippedFrames = 20;
 // The long sleep of a wait ends this many milliseconds before the frame's time, so that a
 // sleep that oversleeps still ends in time for the short, exact one that follows.
 constexpr long long kSleepMarginMilliseconds = 2;
+// A wait looks for a close request at least this often.
+constexpr std::chrono::milliseconds kCloseCheckInterval(100);
 
 class SystemTimer final : public FrameTimer {
 public:
   long long NowMilliseconds() override {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
   }
+  // Nothing is pumped while a frame waits, so a long wait (a low frame rate) is cut into
+  // slices, and a close request between them ends the process.
   void SleepUntil(long long millisecond) override {
-    std::this_thread::sleep_until(start + std::chrono::milliseconds(millisecond));
+    const Clock::time_point due = start + std::chrono::milliseconds(millisecond);
+    for (Clock::time_point now = Clock::now(); now + kCloseCheckInterval < due;
+         now = Clock::now()) {
+      std::this_thread::sleep_until(now + kCloseCheckInterval);
+      CloseIfRequested();
+    }
+    std::this_thread::sleep_until(due);
   }
 
 private:

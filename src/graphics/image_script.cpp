@@ -105,12 +105,12 @@ bool ImageConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 // createSurface(): a new Surface with a copy of the image's pixels.
 bool ImageCreateSurface(NativeCall& call, const ImageRecord& record) {
-  auto surface = std::make_unique<CSurface>();
+  std::unique_ptr<CSurface> surface = NewScriptSurface(call.cx);
   const RGBA* pixels = record.image ? Video().LockImage(record.image) : nullptr;
   const bool copied = pixels && surface->Create(record.width, record.height, pixels);
   if (pixels) Video().UnlockImage(record.image, 0);
   JSObject* object = copied ? CreateSurfaceObject(call.cx, std::move(surface)) : nullptr;
-  if (!object) return call.Fail("createSurface() failed!!");
+  if (!object) return call.FailAllocation("createSurface() failed!!");
   return call.ReturnObject(object);
 }
 

@@ -96,9 +96,9 @@ bool ScreenGrabSurface(NativeCall& call, int x, int y, int width, int height) {
   if (!ClipToScreen(call, "grabSurface failed - invalid width or height: (%d, %d)\n", area)) {
     return false;
   }
-  auto surface = std::make_unique<CSurface>();
+  std::unique_ptr<CSurface> surface = NewScriptSurface(call.cx);
   if (IsEmpty(area) || !surface->Create(area.width, area.height)) {
-    return call.Fail("grabSurface failed to grab the data");
+    return call.FailAllocation("grabSurface failed to grab the data");
   }
   Video().DirectGrab(area.x, area.y, area.width, area.height, surface->GetPixels());
   JSObject* object = CreateSurfaceObject(call.cx, std::move(surface));

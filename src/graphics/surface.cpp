@@ -28,7 +28,7 @@ Area ClipArea(int width, int height, int x, int y, int w, int h) {
 
 bool CSurface::Create(int newWidth, int newHeight, const RGBA* source) {
   std::vector<RGBA> made;
-  if (!AllocatePixels(made, newWidth, newHeight)) return false;
+  if (!AllocateFor(made, newWidth, newHeight)) return false;
   if (source && !made.empty()) std::memcpy(made.data(), source, made.size() * sizeof(RGBA));
   Adopt(newWidth, newHeight, made);
   return true;
@@ -36,7 +36,7 @@ bool CSurface::Create(int newWidth, int newHeight, const RGBA* source) {
 
 bool CSurface::CreateFilled(int newWidth, int newHeight, RGBA color) {
   std::vector<RGBA> made;
-  if (!AllocatePixels(made, newWidth, newHeight, color)) return false;
+  if (!AllocateFor(made, newWidth, newHeight, color)) return false;
   Adopt(newWidth, newHeight, made);
   return true;
 }
@@ -45,6 +45,13 @@ bool CSurface::CopyFrom(const CSurface& other) {
   if (!Create(other.width, other.height, other.GetPixels())) return false;
   blendMode = other.blendMode;
   return true;
+}
+
+bool CSurface::AllocateFor(std::vector<RGBA>& made, long long newWidth, long long newHeight,
+                           RGBA fill) const {
+  return IsAllowedSize(newWidth, newHeight) &&
+         memoryGate.Admits(PixelBytes(), size_t(newWidth * newHeight) * sizeof(RGBA)) &&
+         AllocatePixels(made, newWidth, newHeight, fill);
 }
 
 void CSurface::Adopt(int newWidth, int newHeight, std::vector<RGBA>& newPixels) {
@@ -80,13 +87,13 @@ bool CSurface::Grab(int x, int y, int w, int h, CSurface& area) const {
   if (x < 0 || y < 0 || w < 0 || h < 0 || (long long)x + w > width || (long long)y + h > height) {
     return false;
   }
-  CSurface grabbed;
-  if (!grabbed.Create(w, h)) return false;
+  std::vector<RGBA> made;
+  if (!area.AllocateFor(made, w, h)) return false;
   for (int row = 0; row < h; ++row) {
-    std::copy_n(pixels.data() + size_t(y + row) * width + x, w,
-                grabbed.pixels.data() + size_t(row) * w);
+    std::copy_n(pixels.data() + size_t(y + row) * width + x, w, made.data() + size_t(row) * w);
   }
-  area = std::move(grabbed);
+  area.Adopt(w, h, made);
+  area.blendMode = BLEND;
   return true;
 }
 
@@ -127,7 +134,7 @@ bool CSurface::Resize(int newWidth, int newHeight) {
     return true;
   }
   std::vector<RGBA> made;
-  if (!AllocatePixels(made, newWidth, newHeight, MakeRGBA(0, 0, 0, 255))) return false;
+  if (!AllocateFor(made, newWidth, newHeight, MakeRGBA(0, 0, 0, 255))) return false;
   const int keptWidth = std::min(width, newWidth);
   const int keptHeight = std::min(height, newHeight);
   for (int row = 0; row < keptHeight; ++row) {
@@ -140,7 +147,10 @@ bool CSurface::Resize(int newWidth, int newHeight) {
 
 bool CSurface::Load(const char* fileName, IFileSystem& fileSystem) {
   DecodedImage image;
-  if (!DecodeImageFile(fileName, fileSystem, image)) return false;
+  if (!DecodeImageFile(fileName, fileSystem, image) ||
+      !memoryGate.Admits(PixelBytes(), image.pixels.capacity() * sizeof(RGBA))) {
+    return false;
+  }
   Adopt(image.width, image.height, image.pixels);
   return true;
 }

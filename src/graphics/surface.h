@@ -3,6 +3,7 @@
 // Every drawing operation clips to the whole surface; blending and rasterising go through
 // the pixel library, so surfaces and the screen give the same pixels.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "graphics/pixels/color_matrix.h"
 #include "graphics/pixels/raster.h"
 #include "graphics/pixels/rgba.h"
+#include "graphics/surface_memory.h"
 
 // `value` cut toward zero to an int; values beyond the int range give its ends, NaN gives 0.
 // Geometry from script doubles goes through it, so no conversion is undefined.
@@ -93,9 +95,18 @@ public:
   // separate folders, as in the engine's other paths.
   bool Save(const char* fileName) const;
 
+  // The memory the pixels hold, and the gate that every change asks before they take more
+  // (Create, CreateFilled, CopyFrom, Resize, Rescale, Rotate, Load, and the area of Grab).
+  size_t PixelBytes() const { return pixels.capacity() * sizeof(RGBA); }
+  void SetPixelMemoryGate(const PixelMemoryGate& gate) { memoryGate = gate; }
+
   bool operator==(const CSurface& other) const;  // size and pixel bytes
 
 private:
+  // `made` becomes width x height pixels of `fill` once the gate has admitted them; false
+  // when the size is not allowed, the gate refuses or the memory cannot be had.
+  bool AllocateFor(std::vector<RGBA>& made, long long newWidth, long long newHeight,
+                   RGBA fill = RGBA{0, 0, 0, 0}) const;
   // Takes over a pixel array of the given size (which must match).
   void Adopt(int newWidth, int newHeight, std::vector<RGBA>& newPixels);
 
@@ -103,4 +114,5 @@ private:
   int height = 0;
   std::vector<RGBA> pixels;
   int blendMode = BLEND;
+  PixelMemoryGate memoryGate;
 };

@@ -90,7 +90,7 @@ bool SurfaceTransformBlitMaskSurface(NativeCall& call, CSurface& surface, const 
 
 bool SurfaceRotate(NativeCall& call, CSurface& surface, double angle, bool resize) {
   if (!surface.Rotate(angle, resize)) {
-    return call.Fail("surface.rotate() failed\nSurface too large...");
+    return call.FailAllocation("surface.rotate() failed\nSurface too large...");
   }
   return call.ReturnValue(call.args.thisv());
 }
@@ -102,7 +102,8 @@ bool SurfaceRescale(NativeCall& call, CSurface& surface, int width, int height) 
         height);
   }
   if (!surface.Rescale(width, height)) {
-    return call.FailF("surface.rescale() failed\nSurface too large...\n'%d by %d'", width, height);
+    return call.FailAllocationF("surface.rescale() failed\nSurface too large...\n'%d by %d'",
+                                width, height);
   }
   return call.ReturnValue(call.args.thisv());
 }

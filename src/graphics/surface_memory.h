@@ -2,6 +2,7 @@
 // Pixel memory of surfaces and decoded images. Every pixel array the graphics code makes for
 // a size that comes from a script or a file is allocated here, so that absurd sizes fail as
 // values instead of ending the process.
+#include <cstddef>
 #include <vector>
 
 #include "files/try_allocate.h"
@@ -29,3 +30,16 @@ inline bool AllocatePixels(std::vector<RGBA>& pixels, long long width, long long
   pixels.swap(made);
   return true;
 }
+
+// Asked before a surface's pixels take more memory than they hold (`heldBytes`) for a new size
+// (`wantedBytes`): false refuses, and the change fails as when the memory cannot be had. The
+// owner of the surface sets it to count the memory against a limit (a Surface object, against
+// its run's).
+struct PixelMemoryGate {
+  bool (*admit)(void* owner, size_t heldBytes, size_t wantedBytes) = nullptr;
+  void* owner = nullptr;
+
+  bool Admits(size_t heldBytes, size_t wantedBytes) const {
+    return !admit || wantedBytes <= heldBytes || admit(owner, heldBytes, wantedBytes);
+  }
+};

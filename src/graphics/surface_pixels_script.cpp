@@ -39,7 +39,7 @@ bool GrabArea(NativeCall& call, const char* method, const CSurface& surface, int
       (long long)y + h > surface.GetHeight()) {
     return call.FailF("surface.%s(%d, %d, %d, %d) failed\nInvalid w, h...\n", method, x, y, w, h);
   }
-  if (!surface.Grab(x, y, w, h, area)) return call.FailF("surface.%s() failed", method);
+  if (!surface.Grab(x, y, w, h, area)) return call.FailAllocationF("surface.%s() failed", method);
   return true;
 }
 
@@ -66,7 +66,7 @@ bool SurfaceCreateImage(NativeCall& call, const CSurface& surface) {
 }
 
 bool SurfaceGrabSurface(NativeCall& call, const CSurface& surface, int x, int y, int w, int h) {
-  auto area = std::make_unique<CSurface>();
+  std::unique_ptr<CSurface> area = NewScriptSurface(call.cx);
   if (!GrabArea(call, "grabSurface", surface, x, y, w, h, *area)) return false;
   JSObject* object = CreateSurfaceObject(call.cx, std::move(area));
   return object && call.ReturnObject(object);

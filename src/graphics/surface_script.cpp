@@ -30,8 +30,8 @@ bool SetSize(NativeCall& call, CSurface& surface, int value) {
   const int width = isWidth ? value : surface.GetWidth();
   const int height = isWidth ? surface.GetHeight() : value;
   if (surface.Resize(width, height)) return true;
-  return call.FailF("surface.%s failed\nSurface too large...\n'%d by %d'",
-                    isWidth ? "width" : "height", width, height);
+  return call.FailAllocationF("surface.%s failed\nSurface too large...\n'%d by %d'",
+                              isWidth ? "width" : "height", width, height);
 }
 
 bool SetBlendMode(NativeCall&, CSurface& surface, int mode) {
@@ -51,7 +51,7 @@ const PropertySpec kSurfaceProperties[] = {
 bool SurfaceConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp);
   if (!call.Require(1)) return false;
-  auto surface = std::make_unique<CSurface>();
+  std::unique_ptr<CSurface> surface = NewScriptSurface(cx);
   if (call.Count() >= 3 && IsColorObject(call.args[2])) {
     int width, height;
     RGBA color;
@@ -62,7 +62,7 @@ bool SurfaceConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
           height);
     }
     if (!surface->CreateFilled(width, height, color)) {
-      return call.Fail("Surface constructor failed to create surface");
+      return call.FailAllocation("Surface constructor failed to create surface");
     }
   } else if (call.Count() == 1 && call.args[0].isString()) {
     std::string fileName;
@@ -82,8 +82,8 @@ bool SurfaceConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
 }
 
 bool SurfaceClone(NativeCall& call, const CSurface& surface) {
-  auto copy = std::make_unique<CSurface>();
-  if (!copy->CopyFrom(surface)) return call.Fail("surface.clone() failed");
+  std::unique_ptr<CSurface> copy = NewScriptSurface(call.cx);
+  if (!copy->CopyFrom(surface)) return call.FailAllocation("surface.clone() failed");
   JSObject* object = CreateSurfaceObject(call.cx, std::move(copy));
   return object && call.ReturnObject(object);
 }
@@ -148,7 +148,24 @@ void WrappedKind<CSurface>::ReportInvalid(JSContext* cx, JS::HandleValue) {
   ReportScriptError(cx, "Invalid surface object");
 }
 
+namespace {
+
+bool AdmitRunMemory(void* cx, size_t heldBytes, size_t wantedBytes) {
+  return ReserveNativeMemory(static_cast<JSContext*>(cx), wantedBytes - heldBytes);
+}
+
+PixelMemoryGate RunMemoryGate(JSContext* cx) { return PixelMemoryGate{AdmitRunMemory, cx}; }
+
+}  // namespace
+
+std::unique_ptr<CSurface> NewScriptSurface(JSContext* cx) {
+  auto surface = std::make_unique<CSurface>();
+  surface->SetPixelMemoryGate(RunMemoryGate(cx));
+  return surface;
+}
+
 JSObject* CreateSurfaceObject(JSContext* cx, std::unique_ptr<CSurface> surface) {
+  surface->SetPixelMemoryGate(RunMemoryGate(cx));
   return CreateWrapped(cx, std::move(surface));
 }
 

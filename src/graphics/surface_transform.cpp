@@ -25,7 +25,7 @@ bool CSurface::Rescale(int newWidth, int newHeight) {
     return true;
   }
   std::vector<RGBA> made;
-  if (!AllocatePixels(made, newWidth, newHeight)) return false;
+  if (!AllocateFor(made, newWidth, newHeight)) return false;
   const double scaleX = double(newWidth) / width;
   const double scaleY = double(newHeight) / height;
   for (int j = 0; j < newHeight; ++j) {
@@ -66,7 +66,7 @@ bool CSurface::Rotate(double angle, bool resize) {
     offsetY = (spanY - height) / 2;
   }
   std::vector<RGBA> made;
-  if (!AllocatePixels(made, newWidth, newHeight)) return false;
+  if (!AllocateFor(made, newWidth, newHeight)) return false;
   const int halfWidth = width / 2, halfHeight = height / 2;
   for (long long y = 0; y < newHeight; ++y) {
     const double dy = y - halfHeight - offsetY;

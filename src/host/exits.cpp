@@ -52,6 +52,10 @@ void CloseAndExit() {
   EndProcess(0);
 }
 
+void CloseIfRequested() {
+  if (!exitState.underway && IsCloseRequestPending()) CloseAndExit();
+}
+
 void FatalError(const std::string& message) {
   // A failure inside the shutdown of an exit already under way: report it and leave.
   if (exitState.underway) {

@@ -17,5 +17,9 @@ void ShowMessageBox(const std::string& message);
 
 // Orderly close: shutdown hook, destroy the window, exit code 0.
 [[noreturn]] void CloseAndExit();
+// The orderly close when a close request waits in the event queue (IsCloseRequestPending of
+// host/message_pump.h), else nothing. It handles no other event, so the engine's waits and
+// a script that runs inside a native may call it.
+void CloseIfRequested();
 // Fatal exit: shutdown hook, destroy the window, pump once, message box, exit code 1.
 [[noreturn]] void FatalError(const std::string& message);

@@ -19,7 +19,9 @@
 // than %s parameters"), every conversion in order (each failure reported, then "%s -
 // Argument %d, invalid %s...\n\"%s\""), the record of `this` and the records passed as
 // arguments taken again and checked (a conversion may have run script that closed them),
-// then the native, which gives the result (call.Return...(), call.Done()).
+// then the native, which gives the result (call.Return...(), call.Done()). A record that holds
+// native memory and that the native may change (a `Record&` parameter) has its size reported
+// again afterwards (script/native_memory.h).
 //
 // Property accessors: a getter `T Get(NativeCall&[, Record&])` and a setter
 // `bool Set(NativeCall&[, Record&], T value)`. They leave gcAllowed as it is, convert the
@@ -93,6 +95,23 @@ NativeCall& CallFor(NativeCall& call) {
   return call;
 }
 
+// Whether a parameter of type T lets the native change a record that holds native memory,
+// whose size is then reported again.
+template <typename T>
+constexpr bool kChangesHeldMemory =
+    IsWrappedRecord<Bare<T>>::value && std::is_lvalue_reference_v<T> &&
+    !std::is_const_v<std::remove_reference_t<T>> && HoldsNativeMemory<WrappedKind<Bare<T>>>::value;
+
+template <typename T>
+void UpdateIfChanged(NativeCall& call, const JS::Value& value) {
+  if constexpr (kChangesHeldMemory<T>) UpdateHeldMemory<Bare<T>>(call.cx, value);
+}
+// The same for argument `index` (a record is never optional, so it is there).
+template <typename T>
+void UpdateArgumentIfChanged(NativeCall& call, unsigned index) {
+  if constexpr (kChangesHeldMemory<T>) UpdateHeldMemory<Bare<T>>(call.cx, call.args[index]);
+}
+
 // The conversions of the parameters A...
 template <typename... A>
 struct Parameters {
@@ -128,8 +147,14 @@ struct Parameters {
   static bool Call(NativeCall& call, Native native) {
     constexpr auto indexes = std::index_sequence_for<A...>();
     Held held(CallFor<A>(call)...);
-    return ConvertAll(call, held, indexes) && TakeAll(call, held, indexes) &&
-           Invoke(call, native, held, indexes);
+    if (!ConvertAll(call, held, indexes) || !TakeAll(call, held, indexes)) return false;
+    const bool result = Invoke(call, native, held, indexes);
+    UpdateChangedRecords(call, indexes);
+    return result;
+  }
+  template <size_t... I>
+  static void UpdateChangedRecords(NativeCall& call, std::index_sequence<I...>) {
+    (UpdateArgumentIfChanged<A>(call, unsigned(I)), ...);
   }
   template <typename Native, size_t... I>
   static bool Invoke(NativeCall& call, Native native, Held& held, std::index_sequence<I...>) {
@@ -191,7 +216,10 @@ struct MethodBinding<F, Check> {
     // The record of `this` is taken again once the arguments are converted.
     return Arguments::Call(call, [](NativeCall& c, auto&&... args) {
       auto record = TakeThis(c, kCheck != LiveCheck::kNever);
-      return record && F(c, *record, std::forward<decltype(args)>(args)...);
+      if (!record) return false;
+      const bool result = F(c, *record, std::forward<decltype(args)>(args)...);
+      UpdateIfChanged<Self>(c, c.args.thisv());
+      return result;
     });
   }
 };
@@ -240,7 +268,10 @@ struct SetterBinding<S> {
     auto value = Traits<T>::From(cx, call.args.get(0));
     if (call.StopRequested()) return false;
     auto record = WrappedKind<Bare<Self>>::Unwrap(cx, call.args.thisv());
-    return !record || (S(call, *record, value) && call.Done());
+    if (!record) return true;
+    const bool result = S(call, *record, value);
+    UpdateIfChanged<Self>(call, call.args.thisv());
+    return result && call.Done();
   }
 };
 

@@ -297,6 +297,14 @@ bool NativeCall::FailF(const char* format, ...) {
   return Fail(message);
 }
 
+bool NativeCall::FailAllocationF(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::string message = FormatV(format, arguments);
+  va_end(arguments);
+  return FailAllocation(message);
+}
+
 bool NativeCall::Failure(const std::string& text) {
   ReportFailure(cx, text);
   return false;

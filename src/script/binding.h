@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "script/native_memory.h"
 #include "script/script_engine.h"
 
 struct RunContext;
@@ -50,11 +51,13 @@ bool IsValidPath(const std::string& path);
 // Strings as 8-bit text: each byte is one character (Latin-1).
 JSString* NewString(JSContext* cx, const std::string& text);
 
-// Wrapped objects: a JSClass with one reserved slot that holds a pointer to the native
-// record, and a finalizer that deletes it. The class identity is the kind tag.
+// Wrapped objects: a JSClass with a reserved slot that holds a pointer to the native record,
+// one that holds the native memory reported for it (script/native_memory.h), and a finalizer
+// that deletes the record. The class identity is the kind tag.
 constexpr uint32_t kWrappedClassFlags =
-    JSCLASS_HAS_RESERVED_SLOTS(1) | JSCLASS_FOREGROUND_FINALIZE;
+    JSCLASS_HAS_RESERVED_SLOTS(2) | JSCLASS_FOREGROUND_FINALIZE;
 constexpr uint32_t kWrappedRecordSlot = 0;
+constexpr uint32_t kWrappedMemorySlot = 1;
 
 // The record of `object` when it is of class `kind`, else null.
 void* GetWrappedRecord(JSObject* object, const JSClass* kind);
@@ -82,9 +85,11 @@ JSObject* CreateWrapped(JSContext* cx, const JSClass* kind, const JSFunctionSpec
 }
 
 // The finalizer of a kind whose record is a T: deletes the record (whose destructor releases
-// the native object through the engine service that made it) and clears the slot.
+// the native object through the engine service that made it), clears the slot and releases
+// the native memory reported for it.
 template <typename T>
 void FinalizeWrapped(JS::GCContext*, JSObject* object) {
+  ReleaseNativeMemory(object);
   JS::Value slot = JS::GetReservedSlot(object, kWrappedRecordSlot);
   if (slot.isUndefined()) return;
   delete static_cast<T*>(slot.toPrivate());
@@ -177,6 +182,10 @@ public:
   // Reports a message and gives false.
   bool Fail(const std::string& message);
   bool FailF(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // For an allocation that did not succeed: the message, unless the run's memory limit
+  // refused the memory and has reported "out of memory" already. False either way.
+  bool FailAllocation(const std::string& message) { return !StopRequested() && Fail(message); }
+  bool FailAllocationF(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // ReportFailure(text) and false.
   bool Failure(const std::string& text);
   // Ends the running script without an error: lastError empty, false.

@@ -5,6 +5,8 @@
 #include "script/byte_array_script.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
@@ -17,60 +19,85 @@
 #include "script/binder.h"
 #include "script/indexed_object.h"
 #include "script/md5.h"
+#include "script/native_memory.h"
 #include "script/registrations.h"
 #include "script/script_registry.h"
 
 namespace {
 
+// A length is a 32-bit integer, so no byte array holds more bytes than this.
+constexpr size_t kMaxLength = INT_MAX;
+constexpr const char* kTooLarge = "ByteArray too large: a byte array holds at most 2147483647 bytes";
+
 ByteVector* BytesOf(JSObject* target) {
   return GetWrapped<ByteVector>(target, &WrappedKind<ByteVector>::kClass);
 }
 
-// Resizes, reporting when the memory cannot be had.
-bool Resize(JSContext* cx, ByteVector& bytes, size_t size) {
+// Gives `bytes` room for `size` bytes, the memory asked of the run's budget first; false after
+// the report. Growth by a little at a time takes half as much again, so that filling an array
+// element by element stays linear.
+bool MakeRoom(JSContext* cx, ByteVector& bytes, size_t size) {
+  if (size > kMaxLength) {
+    ReportScriptError(cx, kTooLarge);
+    return false;
+  }
+  const size_t capacity = bytes.capacity();
+  if (size <= capacity) return true;
+  const size_t grown = std::min(kMaxLength, capacity + capacity / 2);
+  const size_t wanted = std::max(size, grown);
+  if (!ReserveNativeMemory(cx, wanted - capacity)) return false;
   try {
-    bytes.resize(size);
+    bytes.reserve(wanted);
     return true;
   } catch (const std::bad_alloc&) {
-    JS_ReportOutOfMemory(cx);
+    ReportNativeOutOfMemory(cx);
     return false;
   }
 }
 
-// Appends `count` bytes from `source`.
-template <typename Source>
-bool AppendBytes(JSContext* cx, ByteVector& bytes, Source source, size_t count) {
-  size_t size = bytes.size();
-  if (!Resize(cx, bytes, size + count)) return false;
-  std::copy(source, source + count, bytes.begin() + size);
+// Resizes, new bytes zero; false after the report.
+bool Resize(JSContext* cx, ByteVector& bytes, size_t size) {
+  if (!MakeRoom(cx, bytes, size)) return false;
+  bytes.resize(size);
   return true;
 }
 
 // The bytes that one constructor or concat argument appends: an integer its low 8 bits,
 // a string its characters, a byte array its bytes; any other value nothing. None of these
 // runs script.
-bool Append(JSContext* cx, ByteVector& bytes, JS::HandleValue value) {
-  if (IsIntegerValue(value)) {
-    uint8_t byte = static_cast<uint8_t>(JS::ToInt32(value.toNumber()));
-    return AppendBytes(cx, bytes, &byte, 1);
-  }
-  if (value.isString()) {
-    std::string text = ArgString(cx, value);
-    return AppendBytes(cx, bytes, text.begin(), text.size());
-  }
+size_t AppendedSize(JSContext* cx, JS::HandleValue value) {
+  if (IsIntegerValue(value)) return 1;
+  if (value.isString()) return JS_GetStringLength(value.toString());
   const ByteVector* other = WrappedKind<ByteVector>::Unwrap(cx, value);
-  return !other || AppendBytes(cx, bytes, other->begin(), other->size());
+  return other ? other->size() : 0;
 }
 
-bool AppendAll(JSContext* cx, ByteVector& bytes, const JS::CallArgs& args) {
-  for (unsigned i = 0; i < args.length(); ++i) {
-    if (!Append(cx, bytes, args[i])) return false;
+void Append(JSContext* cx, ByteVector& bytes, JS::HandleValue value) {
+  if (IsIntegerValue(value)) {
+    bytes.push_back(static_cast<uint8_t>(JS::ToInt32(value.toNumber())));
+  } else if (value.isString()) {
+    std::string text = ArgString(cx, value);
+    bytes.insert(bytes.end(), text.begin(), text.end());
+  } else if (const ByteVector* other = WrappedKind<ByteVector>::Unwrap(cx, value)) {
+    bytes.insert(bytes.end(), other->begin(), other->end());
   }
-  return true;
 }
 
-bool ReturnByteArray(NativeCall& call, const ByteVector& bytes) {
-  JSObject* array = CreateByteArray(call.cx, static_cast<int>(bytes.size()), bytes.data());
+// `joined` becomes `first` (when given) followed by what every argument appends; the memory
+// for all of it is asked for at once.
+bool Join(JSContext* cx, const ByteVector* first, const JS::CallArgs& args, ByteVector& joined) {
+  size_t size = first ? first->size() : 0;
+  for (unsigned i = 0; i < args.length() && size <= kMaxLength; ++i) {
+    size += AppendedSize(cx, args[i]);
+  }
+  if (!MakeRoom(cx, joined, size)) return false;
+  if (first) joined.assign(first->begin(), first->end());
+  for (unsigned i = 0; i < args.length(); ++i) Append(cx, joined, args[i]);
+  return !IsStopRequested(cx);
+}
+
+bool ReturnByteArray(NativeCall& call, ByteVector bytes) {
+  JSObject* array = CreateByteArray(call.cx, std::move(bytes));
   return array && call.ReturnObject(array);
 }
 
@@ -93,8 +120,10 @@ bool SetElement(JSContext* cx, JS::HandleObject target, int index, JS::HandleVal
   uint8_t byte = static_cast<uint8_t>(ArgInt(cx, value));
   ByteVector* bytes = BytesOf(target);
   if (!bytes || IsStopRequested(cx)) return true;
-  if (static_cast<size_t>(index) >= bytes->size() && !Resize(cx, *bytes, size_t(index) + 1)) {
-    return false;
+  if (static_cast<size_t>(index) >= bytes->size()) {
+    const bool grown = Resize(cx, *bytes, size_t(index) + 1);
+    ReportNativeMemory(target, bytes->capacity());
+    if (!grown) return false;
   }
   (*bytes)[index] = byte;
   return true;
@@ -132,12 +161,12 @@ bool ByteArrayConstructor(JSContext* cx, unsigned argc, JS::Value* vp) {
     return array && call.ReturnObject(array);
   }
   ByteVector bytes;
-  return AppendAll(cx, bytes, call.args) && ReturnByteArray(call, bytes);
+  return Join(cx, nullptr, call.args, bytes) && ReturnByteArray(call, std::move(bytes));
 }
 
 bool ByteArrayConcat(NativeCall& call, const ByteVector& bytes) {
-  ByteVector joined = bytes;
-  return AppendAll(call.cx, joined, call.args) && ReturnByteArray(call, joined);
+  ByteVector joined;
+  return Join(call.cx, &bytes, call.args, joined) && ReturnByteArray(call, std::move(joined));
 }
 
 // A slice bound: clamped to -size .. size, negative values counting from the end.
@@ -152,9 +181,8 @@ bool ByteArraySlice(NativeCall& call, const ByteVector& bytes, std::optional<int
   int size = static_cast<int>(bytes.size());
   int first = SliceBound(start.value_or(0), size);
   int last = SliceBound(end.value_or(size), size);
-  ByteVector part;
-  if (last > first) part.assign(bytes.begin() + first, bytes.begin() + last);
-  return ReturnByteArray(call, part);
+  JSObject* part = CreateByteArray(call.cx, last - first, bytes.data() + first);
+  return part && call.ReturnObject(part);
 }
 
 bool ByteArrayToString(NativeCall& call, const ByteVector& bytes) {
@@ -193,14 +221,21 @@ void WrappedKind<ByteVector>::ReportInvalid(JSContext* cx, JS::HandleValue value
   ReportScriptError(cx, isArray ? "Invalid bytearray object" : "Invalid byte array object");
 }
 
+JSObject* WrappedKind<ByteVector>::HolderOf(JSObject* object) { return GetIndexedTarget(object); }
+
 JSObject* CreateByteArray(JSContext* cx, int length, const void* bytes) {
-  auto record = std::make_unique<ByteVector>();
-  if (!Resize(cx, *record, std::max(length, 0))) return nullptr;
-  if (bytes) {
-    const uint8_t* source = static_cast<const uint8_t*>(bytes);
-    std::copy(source, source + record->size(), record->begin());
+  ByteVector made;
+  if (!Resize(cx, made, size_t(std::max(length, 0)))) return nullptr;
+  if (bytes && !made.empty()) std::memcpy(made.data(), bytes, made.size());
+  return CreateByteArray(cx, std::move(made));
+}
+
+JSObject* CreateByteArray(JSContext* cx, ByteVector&& bytes) {
+  if (bytes.size() > kMaxLength) {
+    ReportScriptError(cx, kTooLarge);
+    return nullptr;
   }
-  JS::RootedObject target(cx, CreateWrapped(cx, std::move(record)));
+  JS::RootedObject target(cx, CreateWrapped(cx, std::make_unique<ByteVector>(std::move(bytes))));
   return target ? NewIndexedObject(cx, target, kElements) : nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include <jsfriendapi.h>
 
 #include "script/binding.h"
+#include "script/native_memory.h"
 #include "script/script_engine.h"
 #include "script/script_registry.h"
 #include "script/text_encoding.h"
@@ -154,13 +155,20 @@ bool AppendKey(JSContext* cx, JS::MutableHandleValueVector keys, JS::HandleId id
   return keys.append(key);
 }
 
-// The elements in order, then the target's own keys.
+// What one element's key takes of the interpreter's heap at least: the smallest string cell,
+// and its place in the key list and in the array made of it.
+constexpr size_t kBytesPerElementKey = 16 + 2 * sizeof(JS::Value);
+
+// The elements in order, then the target's own keys. A key list that the run's memory cannot
+// hold is refused at once, before its building fills the heap, which would take minutes for
+// a large byte array.
 bool TrapOwnKeys(JSContext* cx, unsigned argc, JS::Value* vp) {
   Trap trap(cx, argc, vp);
   if (!trap.Begin()) return false;
   JS::RootedValueVector keys(cx);
   JS::RootedId id(cx);
   uint32_t count = trap.kind->count(trap.target);
+  if (!MemoryAllows(cx, size_t(count) * kBytesPerElementKey)) return false;
   for (uint32_t i = 0; i < count; ++i) {
     id = JS::PropertyKey::Int(static_cast<int32_t>(i));
     if (!AppendKey(cx, &keys, id)) return false;

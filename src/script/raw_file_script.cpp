@@ -52,10 +52,13 @@ bool RawFileRead(NativeCall& call, RawFileRecord& record, int count) {
   IFile& file = *record.file;
   // Never ask for more than the file still holds, so a huge count allocates nothing.
   int wanted = std::max(std::min(count, file.Size() - file.Tell()), 0);
-  ByteVector bytes(wanted);
-  int read = bytes.empty() ? 0 : std::max(file.Read(bytes.data(), wanted), 0);
-  JSObject* array = CreateByteArray(call.cx, read, bytes.data());
-  return array && call.ReturnObject(array);
+  // The bytes are read into the new array's own memory.
+  JS::RootedValue array(call.cx, JS::ObjectOrNullValue(CreateByteArray(call.cx, wanted)));
+  ByteVector* bytes = WrappedKind<ByteVector>::Unwrap(call.cx, array);
+  if (!bytes) return false;
+  int read = bytes->empty() ? 0 : std::max(file.Read(bytes->data(), wanted), 0);
+  bytes->resize(read);
+  return call.ReturnValue(array);
 }
 
 bool RawFileWrite(NativeCall& call, RawFileRecord& record, const ByteVector& bytes) {

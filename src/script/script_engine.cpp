@@ -17,6 +17,7 @@
 #include <jsfriendapi.h>
 
 #include "files/file.h"
+#include "host/exits.h"
 #include "host/message_pump.h"
 #include "script/interrupt_timer.h"
 #include "script/script.h"
@@ -105,7 +106,7 @@ void CScriptEngine::SetHeapLimit(size_t bytes) { heapLimit = bytes; }
 
 CScriptEngine::CScriptEngine(RunContext& run,
                              const std::vector<ScriptRegistration>& registrations)
-    : run(run) {
+    : run(run), nativeMemory(heapLimit) {
   if (!Initialize(registrations)) Destroy();
 }
 
@@ -132,6 +133,7 @@ bool CScriptEngine::Initialize(const std::vector<ScriptRegistration>& registrati
       context,
       JS_NewGlobalObject(context, &kGlobalClass, nullptr, JS::FireOnNewGlobalHook, options));
   if (!*global) return false;
+  nativeMemory.Attach(context, *global);
   // The context stays in the global's realm for its whole life.
   JS::EnterRealm(context, *global);
   if (!JS::InitRealmStandardClasses(context)) return false;
@@ -306,7 +308,12 @@ JSObject* CScriptEngine::GetClassPrototype(const JSClass* kind) {
 // collects garbage every 1025 calls, but never while a native runs. It never aborts.
 bool CScriptEngine::InterruptCallback(JSContext* cx) {
   CScriptEngine* script = FromContext(cx);
-  if (!script->gcAllowed) return true;
+  // Script that a native runs (a conversion's toString, a getter) must not re-enter natives
+  // through the window procedure, but a close request still ends the process.
+  if (!script->gcAllowed) {
+    CloseIfRequested();
+    return true;
+  }
   // The callback comes from a timer every millisecond, not from every loop back-edge, so
   // window messages are handled on every call to keep the window responsive; the full
   // collection still waits for every 1025th call.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "script/native_memory.h"
 #include "script/registrations.h"
 
 class IFileSystem;
@@ -26,8 +27,9 @@ public:
   CScriptEngine(const CScriptEngine&) = delete;
   CScriptEngine& operator=(const CScriptEngine&) = delete;
 
-  // The interpreter's heap cap for engines made from now on (default 1 GiB). Reaching it
-  // ends the running script with an "out of memory" error, never the process.
+  // The memory limit of engines made from now on (default 1 GiB): the interpreter's heap and
+  // the native memory of its objects (script/native_memory.h) together. Reaching it ends the
+  // running script with an "out of memory" error, never the process.
   static void SetHeapLimit(size_t bytes);
 
   // Runs text in the global scope. True on success, and also when the script stopped
@@ -47,6 +49,8 @@ public:
   void SetLastError(const std::string& text) { lastError = text; }
 
   RunContext& GetRunContext() const { return run; }
+  // The native memory that the run's objects hold.
+  const NativeMemoryBudget& NativeMemory() const { return nativeMemory; }
   // The wrapped kinds and internal names that the registrations made for this run.
   RegisteredKinds& Kinds() const { return *kinds; }
   JSContext* GetContext() const { return context; }
@@ -92,6 +96,8 @@ private:
   bool EndRun(bool succeeded);
 
   RunContext& run;
+  // Outlives the context, whose last collections release what the objects hold.
+  NativeMemoryBudget nativeMemory;
   JSContext* context = nullptr;
   std::unique_ptr<JS::PersistentRootedObject> global;
   std::unique_ptr<InterruptTimer> interruptTimer;

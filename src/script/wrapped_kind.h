@@ -15,13 +15,24 @@
 //
 // Unwrap(cx, value) gives the record of a value of the kind (a pointer, or anything that
 // tests and dereferences like one), else null; it reports nothing and runs no script.
+//
+// Kinds whose records hold native memory (script/native_memory.h) also give
+//     static size_t BytesHeld(const Record& record);
+// and, when the object that holds the record is not the one scripts see,
+//     static JSObject* HolderOf(JSObject* object);  // the holder, or null
+// The bytes count against the run's memory limit when the object is made (CreateWrapped
+// refuses a record they do not fit) and are reported again after every method and setter
+// that takes the record as `Record&`; the finalizer releases them. A native that grows a
+// record asks ReserveNativeMemory before it allocates.
 #include <jsapi.h>
 #include <js/Object.h>
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 
 #include "script/binding.h"
+#include "script/native_memory.h"
 
 template <typename Record>
 struct WrappedKind;
@@ -69,10 +80,53 @@ inline const int kKindNumber = NewKindNumber();
 // no record yet; null on failure.
 JSObject* NewKindObject(JSContext* cx, int kindNumber);
 
-// A new object of Record's kind that owns `record`. Null on failure, the record then deleted.
+// Whether records of Kind hold native memory that counts.
+template <typename Kind, typename = void>
+struct HoldsNativeMemory : std::false_type {};
+template <typename Kind>
+struct HoldsNativeMemory<Kind, std::void_t<decltype(&Kind::BytesHeld)>> : std::true_type {};
+
+// The object that holds the record of `object`, a value of Kind.
+template <typename Kind, typename = void>
+struct RecordHolder {
+  static JSObject* Of(JSObject* object) { return object; }
+};
+template <typename Kind>
+struct RecordHolder<Kind, std::void_t<decltype(&Kind::HolderOf)>> {
+  static JSObject* Of(JSObject* object) { return Kind::HolderOf(object); }
+};
+
+// The native memory that `record` holds, 0 for kinds that count none.
+template <typename Record>
+size_t BytesHeldBy(const Record& record) {
+  if constexpr (HoldsNativeMemory<WrappedKind<Record>>::value) {
+    return WrappedKind<Record>::BytesHeld(record);
+  } else {
+    return 0;
+  }
+}
+
+// After a native has changed the record of `value` (an object of Record's kind): reports the
+// memory it holds now. Nothing for kinds that count none.
+template <typename Record>
+void UpdateHeldMemory(JSContext* cx, const JS::Value& value) {
+  using Kind = WrappedKind<Record>;
+  if constexpr (HoldsNativeMemory<Kind>::value) {
+    auto record = Kind::Unwrap(cx, value);
+    JSObject* holder = record ? RecordHolder<Kind>::Of(&value.toObject()) : nullptr;
+    if (holder) ReportNativeMemory(holder, Kind::BytesHeld(*record));
+  }
+}
+
+// A new object of Record's kind that owns `record`. Null on failure, the record then deleted;
+// a record whose memory the run's limit refuses gets the "out of memory" report.
 template <typename Record>
 JSObject* CreateWrapped(JSContext* cx, std::unique_ptr<Record> record) {
+  const size_t bytes = BytesHeldBy(*record);
+  if (bytes > 0 && !ReserveNativeMemory(cx, bytes)) return nullptr;
   JSObject* object = NewKindObject(cx, kKindNumber<Record>);
-  if (object) JS::SetReservedSlot(object, kWrappedRecordSlot, JS::PrivateValue(record.release()));
+  if (!object) return nullptr;
+  JS::SetReservedSlot(object, kWrappedRecordSlot, JS::PrivateValue(record.release()));
+  if (bytes > 0) ReportNativeMemory(object, bytes);
   return object;
 }

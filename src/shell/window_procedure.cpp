@@ -12,11 +12,29 @@
 
 namespace {
 
+// Keys pressed while Alt is held are system keys; Alt+F4 closes, the rest are ordinary.
+bool IsAltF4(const SDL_Keysym& keysym) {
+  return (keysym.mod & KMOD_ALT) && SdlKeyToVirtualKey(keysym) == kVirtualKeyF4;
+}
+
+// The events that end the process: SDL's quit (which a SIGTERM becomes), the window's close
+// request and Alt+F4.
+bool IsCloseRequest(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return true;
+    case SDL_WINDOWEVENT:
+      return event.window.event == SDL_WINDOWEVENT_CLOSE;
+    case SDL_KEYDOWN:
+      return IsAltF4(event.key.keysym);
+    default:
+      return false;
+  }
+}
+
 void HandleKeyDown(const SDL_Keysym& keysym) {
   const int virtualKey = SdlKeyToVirtualKey(keysym);
   if (virtualKey == 0) return;
-  // Keys pressed while Alt is held are system keys; Alt+F4 closes, the rest are ordinary.
-  if ((keysym.mod & KMOD_ALT) && virtualKey == kVirtualKeyF4) CloseAndExit();
   switch (virtualKey) {
     case kVirtualKeyF10:
       if (!ToggleFullScreen()) CloseAndExit();
@@ -69,13 +87,8 @@ void HandleMouseWheel(const SDL_MouseWheelEvent& event) {
 
 void HandleWindowEvent(const SDL_Event& event) {
   if (IsExitUnderway()) return;
+  if (IsCloseRequest(event)) CloseAndExit();
   switch (event.type) {
-    case SDL_QUIT:
-      CloseAndExit();
-    case SDL_WINDOWEVENT:
-      // Exposure needs nothing: the video driver presents frames on its own.
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) CloseAndExit();
-      break;
     case SDL_KEYDOWN:
       HandleKeyDown(event.key.keysym);
       break;
@@ -104,4 +117,5 @@ void HandleWindowEvent(const SDL_Event& event) {
 void InstallWindowProcedure() {
   SetBeforePumpHook(QueueDuePlaybackEvents);
   SetMessageHook(HandleWindowEvent);
+  SetCloseRequestTest(IsCloseRequest);
 }

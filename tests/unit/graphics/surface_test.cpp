@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
+#include <vector>
 
 #include "graphics/surface.h"
 #include "graphics/surface_memory.h"
@@ -42,6 +44,66 @@ TEST(Surface, AllowedSizesStopAtThePixelCap) {
   EXPECT_FALSE(IsAllowedSize(1LL << 40, 1LL << 40));  // the product would overflow
   EXPECT_TRUE(IsAllowedSize(1LL << 40, 0));
   EXPECT_FALSE(IsAllowedSize(-1, 0));
+}
+
+// A gate that admits pixel memory up to a limit and notes what it was asked.
+struct LimitedGate {
+  size_t limit;
+  std::vector<std::pair<size_t, size_t>> asked;  // held, wanted
+
+  static bool Admit(void* owner, size_t held, size_t wanted) {
+    auto* gate = static_cast<LimitedGate*>(owner);
+    gate->asked.emplace_back(held, wanted);
+    return wanted <= gate->limit;
+  }
+  PixelMemoryGate Gate() { return PixelMemoryGate{Admit, this}; }
+};
+
+// Every change that makes the pixels take more memory asks the gate first, with what they hold
+// and what they would hold; a refusal fails the change and leaves the surface as it was.
+TEST(Surface, PixelMemoryGrowsOnlyThroughItsGate) {
+  struct GateCase {
+    const char* name;
+    bool (*change)(CSurface& surface);
+    size_t wanted;  // pixels asked for
+    bool admitted;
+  };
+  const GateCase cases[] = {
+      {"create", [](CSurface& s) { return s.Create(5, 4); }, 20, true},
+      {"create beyond", [](CSurface& s) { return s.Create(5, 5); }, 25, false},
+      {"create filled", [](CSurface& s) { return s.CreateFilled(6, 3, MakeRGBA(1, 2, 3, 4)); },
+       18, true},
+      {"copy", [](CSurface& s) { return s.CopyFrom(FilledSurface(5, 5, MakeRGBA(1, 2, 3, 4))); },
+       25, false},
+      {"resize", [](CSurface& s) { return s.Resize(4, 5); }, 20, true},
+      {"resize beyond", [](CSurface& s) { return s.Resize(7, 4); }, 28, false},
+      {"rescale beyond", [](CSurface& s) { return s.Rescale(8, 8); }, 64, false},
+      {"rotate", [](CSurface& s) { return s.Rotate(0.7, true); }, 16, true},
+      {"grab beyond", [](CSurface& s) {
+         return FilledSurface(9, 9, MakeRGBA(1, 2, 3, 4)).Grab(0, 0, 9, 3, s);
+       }, 27, false},
+  };
+  for (const GateCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSurface surface = FilledSurface(4, 3, MakeRGBA(9, 9, 9, 9));
+    LimitedGate gate{20 * sizeof(RGBA), {}};
+    surface.SetPixelMemoryGate(gate.Gate());
+    EXPECT_EQ(c.change(surface), c.admitted);
+    ASSERT_EQ(gate.asked.size(), 1u);
+    EXPECT_EQ(gate.asked[0].first, 12 * sizeof(RGBA));
+    EXPECT_EQ(gate.asked[0].second, c.wanted * sizeof(RGBA));
+    EXPECT_EQ(surface.PixelBytes(), (c.admitted ? c.wanted : 12) * sizeof(RGBA));
+    if (!c.admitted) {
+      EXPECT_EQ(surface.GetWidth(), 4);
+    }
+  }
+  // Changes that take no more memory do not ask.
+  CSurface surface = FilledSurface(4, 3, MakeRGBA(9, 9, 9, 9));
+  LimitedGate gate{0, {}};
+  surface.SetPixelMemoryGate(gate.Gate());
+  EXPECT_TRUE(surface.Rescale(3, 4));
+  EXPECT_TRUE(surface.Create(2, 2));
+  EXPECT_TRUE(gate.asked.empty());
 }
 
 TEST(Surface, CreateFilledReplacesEveryPixelAlphaIncluded) {

@@ -62,6 +62,12 @@ const MessageCase kCases[] = {
 
     {"new ByteArray(2)[0] = {};", "Invalid integer (parameter is an object)"},
     {"({concat: new ByteArray(1).concat}).concat();", "vsByteArrayConcat called on invalid object"},
+    // Bytes count against the run's memory limit (1 GiB here, beside the interpreter's heap),
+    // which refuses them before they are allocated; a length holds at most 2^31 - 1.
+    {"new ByteArray(1 << 30);", "out of memory"},
+    {"new ByteArray(16).length = 1 << 30;", "out of memory"},
+    {"new ByteArray(1)[2147483647] = 1;",
+     "ByteArray too large: a byte array holds at most 2147483647 bytes"},
     {"new ByteArray(1).slice({});",
      "vsByteArraySlice - Argument 0, invalid integer...\n\"[object Object]\"",
      "Invalid integer (parameter is an object)"},

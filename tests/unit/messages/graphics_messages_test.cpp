@@ -16,6 +16,11 @@ const MessageCase kConstructorCases[] = {
     {"new Surface(-1, 10, white);",
      "Surface constructor failed\nSurfaces cannot have negative sizes...\n'-1 by 10'"},
     {"new Surface(100000, 100000, white);", "Surface constructor failed to create surface"},
+    // Pixels count against the run's memory limit (1 GiB here, beside the interpreter's heap),
+    // which refuses them before they are allocated.
+    {"new Surface(16384, 16384, white);", "out of memory"},
+    {"surface.height = 16384; surface.width = 16384;", "out of memory"},
+    {"surface.rescale(16384, 16384);", "out of memory"},
     {"new Surface('/a.png');", "Surface constructor failed - invalid filename: '/a.png'"},
     {"new Surface('missing.png');", "Surface constructor failed to load surface 'missing.png'",
      nullptr, kCaseFile, 1, nullptr, "Could not open image file: images/missing.png\n"},

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "graphics/frame_presenter.h"
 #include "graphics/video.h"
@@ -205,6 +206,52 @@ TEST_F(WindowExitTest, ClosingTheWindowExitsWithCode0) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_EXIT(PushAndPump(quit), testing::ExitedWithCode(0), "");
+}
+
+int PendingEvents() {
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+SDL_Event WindowEvent(Uint8 windowEvent) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = windowEvent;
+  return event;
+}
+
+// The check of a native's script callbacks and of the engine's waits: it finds a close request
+// behind other events and handles none of them, so no input notification arrives meanwhile.
+TEST_F(WindowExitTest, CloseRequestsAreFoundWithoutHandlingOtherEvents) {
+  Push(KeyEvent(SDL_KEYDOWN, "KEY_A"));
+  Push(KeyEvent(SDL_KEYDOWN, "KEY_F4"));
+  Push(WindowEvent(SDL_WINDOWEVENT_EXPOSED));
+  EXPECT_FALSE(IsCloseRequestPending());
+  CloseIfRequested();
+  EXPECT_EQ(PendingEvents(), 3);
+  EXPECT_EQ(GetNumEvents(), 0 + 2);  // pumping now hands the keys on
+
+  struct Request {
+    const char* name;
+    std::vector<SDL_Event> events;
+  };
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  const Request requests[] = {
+      {"quit", {quit}},
+      {"window close", {WindowEvent(SDL_WINDOWEVENT_CLOSE)}},
+      {"Alt+F4", {KeyEvent(SDL_KEYDOWN, "KEY_ALT", KMOD_LALT),
+                  KeyEvent(SDL_KEYDOWN, "KEY_F4", KMOD_LALT)}},
+  };
+  for (const Request& request : requests) {
+    SCOPED_TRACE(request.name);
+    SetUp();
+    Push(KeyEvent(SDL_KEYDOWN, "KEY_B"));
+    for (const SDL_Event& event : request.events) Push(event);
+    EXPECT_TRUE(IsCloseRequestPending());
+    EXPECT_EQ(PendingEvents(), int(1 + request.events.size()));
+    EXPECT_EQ(TakeEvents(), Events{});
+    EXPECT_EXIT((CloseIfRequested(), std::exit(3)), testing::ExitedWithCode(0), "");
+  }
 }
 
 TEST_F(WindowExitTest, FatalErrorReportsAndExitsWithCode1) {
