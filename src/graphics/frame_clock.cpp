@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "host/exits.h"
+#include "host/main_thread_rest.h"
 
 namespace {
 
@@ -27,15 +28,22 @@ public:
     const Clock::time_point due = start + std::chrono::milliseconds(millisecond);
     for (Clock::time_point now = Clock::now(); now + kCloseCheckInterval < due;
          now = Clock::now()) {
-      std::this_thread::sleep_until(now + kCloseCheckInterval);
+      RestUntil(now + kCloseCheckInterval);
       CloseIfRequested();
     }
-    std::this_thread::sleep_until(due);
+    RestUntil(due);
   }
 
 private:
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
+
+  // No script runs while the main thread sleeps, so the interrupt timer rests with it. The
+  // rest ends before a close request is looked for, as the close joins the timer's thread.
+  static void RestUntil(Clock::time_point time) {
+    const MainThreadRest rest;
+    std::this_thread::sleep_until(time);
+  }
 };
 
 }  // namespace

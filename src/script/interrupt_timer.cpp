@@ -4,6 +4,8 @@
 
 #include <js/Interrupt.h>
 
+#include "host/main_thread_rest.h"
+
 namespace {
 constexpr std::chrono::milliseconds kInterruptPeriod(1);
 }
@@ -39,6 +41,11 @@ void InterruptTimer::Run() {
     // Waiting on the condition (rather than sleeping) lets the destructor end the thread
     // at once.
     wake.wait_for(lock, kInterruptPeriod, [this] { return quit; });
+    if (quit || activeScopes == 0) continue;
+    // While the main thread sleeps no script runs that the request could reach.
+    lock.unlock();
+    WaitWhileMainThreadRests();
+    lock.lock();
     if (!quit && activeScopes > 0) JS_RequestInterruptCallback(context);
   }
 }
