@@ -204,28 +204,6 @@ void* GetWrappedRecord(JSObject* object, const JSClass* kind) {
   return slot.isUndefined() ? nullptr : slot.toPrivate();
 }
 
-JSObject* CreateWrapped(JSContext* cx, const JSClass* kind, const JSFunctionSpec* methods,
-                        void* record) {
-  JS::RootedObject prototype(cx, CScriptEngine::FromContext(cx)->GetClassPrototype(kind));
-  JS::RootedObject object(cx);
-  object = prototype ? JS_NewObjectWithGivenProto(cx, kind, prototype) : JS_NewObject(cx, kind);
-  if (!object) return nullptr;
-  if (methods && !JS_DefineFunctions(cx, object, methods)) return nullptr;
-  JS::SetReservedSlot(object, kWrappedRecordSlot, JS::PrivateValue(record));
-  return object;
-}
-
-JSObject* DefineStaticObject(JSContext* cx, JS::HandleObject parent, const char* name,
-                             const JSFunctionSpec* functions, const JSPropertySpec* properties,
-                             const JSClass* cls) {
-  JS::RootedObject object(cx);
-  object = JS_DefineObject(cx, parent, name, cls, kStaticMemberAttributes);
-  if (!object) return nullptr;
-  if (functions && !JS_DefineFunctions(cx, object, functions)) return nullptr;
-  if (properties && !JS_DefineProperties(cx, object, properties)) return nullptr;
-  return object;
-}
-
 const char* NativeCall::Name() const {
   if (ownName) return ownName;
   if (!js::FunctionHasNativeReserved(callee)) return "";

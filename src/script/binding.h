@@ -70,20 +70,6 @@ T* GetWrapped(const JS::Value& value, const JSClass* kind) {
   return value.isObject() ? GetWrapped<T>(&value.toObject(), kind) : nullptr;
 }
 
-// Creates an object of class `kind`, defines `methods` on it as own properties and attaches
-// `record`. On failure the caller still owns `record` and null is returned.
-JSObject* CreateWrapped(JSContext* cx, const JSClass* kind, const JSFunctionSpec* methods,
-                        void* record);
-// The same for a record held by a unique_ptr: the object owns it from then on, and a record
-// that could not be attached is deleted.
-template <typename T>
-JSObject* CreateWrapped(JSContext* cx, const JSClass* kind, const JSFunctionSpec* methods,
-                        std::unique_ptr<T> record) {
-  JSObject* object = CreateWrapped(cx, kind, methods, static_cast<void*>(record.get()));
-  if (object) record.release();
-  return object;
-}
-
 // The finalizer of a kind whose record is a T: deletes the record (whose destructor releases
 // the native object through the engine service that made it), clears the slot and releases
 // the native memory reported for it.
@@ -105,11 +91,6 @@ inline constexpr JSClassOps kWrappedClassOps = {
 
 // Static objects, and the members that are built into them, are read-only and permanent.
 constexpr unsigned kStaticMemberAttributes = JSPROP_READONLY | JSPROP_PERMANENT;
-// A static object (Vardel, Screen, Input ...) as a read-only, permanent property of `parent`.
-JSObject* DefineStaticObject(JSContext* cx, JS::HandleObject parent, const char* name,
-                             const JSFunctionSpec* functions,
-                             const JSPropertySpec* properties = nullptr,
-                             const JSClass* cls = nullptr);
 
 // One native call. Construction fetches the engine and its run context and clears
 // gcAllowed; destruction sets it again (an accessor's call leaves gcAllowed as it is). Every

@@ -16,6 +16,7 @@
 #include <js/Array.h>
 #include <js/Conversions.h>
 
+#include "files/try_allocate.h"
 #include "script/binder.h"
 #include "script/indexed_object.h"
 #include "script/md5.h"
@@ -46,13 +47,9 @@ bool MakeRoom(JSContext* cx, ByteVector& bytes, size_t size) {
   const size_t grown = std::min(kMaxLength, capacity + capacity / 2);
   const size_t wanted = std::max(size, grown);
   if (!ReserveNativeMemory(cx, wanted - capacity)) return false;
-  try {
-    bytes.reserve(wanted);
-    return true;
-  } catch (const std::bad_alloc&) {
-    ReportNativeOutOfMemory(cx);
-    return false;
-  }
+  if (TryAllocate([&] { bytes.reserve(wanted); })) return true;
+  ReportNativeOutOfMemory(cx);
+  return false;
 }
 
 // Resizes, new bytes zero; false after the report.

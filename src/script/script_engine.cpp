@@ -157,7 +157,6 @@ bool CScriptEngine::RegisterAll(const std::vector<ScriptRegistration>& registrat
 void CScriptEngine::Destroy() {
   if (!context) return;
   interruptTimer.reset();
-  classPrototypes.clear();
   kinds.reset();
   if (global && *global) JS::LeaveRealm(context, nullptr);
   global.reset();
@@ -284,24 +283,6 @@ void CScriptEngine::SetErrorText(const char* fileName, unsigned line, const std:
   stopRequested = true;
   fputs(lastError.c_str(), stdout);
   fflush(stdout);
-}
-
-JSObject* CScriptEngine::GetClassPrototype(const JSClass* kind) {
-  for (const auto& [cls, prototype] : classPrototypes) {
-    if (cls == kind) return *prototype;
-  }
-  JS::RootedObject prototype(context);
-  JS::RootedValue value(context);
-  if (JS_GetProperty(context, *global, kind->name, &value) && value.isObject()) {
-    JS::RootedObject constructor(context, &value.toObject());
-    if (JS_GetProperty(context, constructor, "prototype", &value) && value.isObject()) {
-      prototype = &value.toObject();
-    }
-  }
-  JS_ClearPendingException(context);
-  classPrototypes.emplace_back(
-      kind, std::make_unique<JS::PersistentRootedObject>(context, prototype));
-  return prototype;
 }
 
 // Stands in for the branch callback: a long script loop pumps window messages and

@@ -74,10 +74,6 @@ public:
   // Turns the pending exception, if any, into a report formatted from its error report.
   void ReportException();
 
-  // The prototype that objects of class `kind` get: the `prototype` of the global
-  // constructor named like the class, else null (the plain object prototype). Looked up
-  // once per class.
-  JSObject* GetClassPrototype(const JSClass* kind);
 
 private:
   friend class CScript;
@@ -104,7 +100,5 @@ private:
   std::unique_ptr<JobReporter> jobReporter;
   std::unique_ptr<RegisteredKinds> kinds;
   int runDepth = 0;
-  std::vector<std::pair<const JSClass*, std::unique_ptr<JS::PersistentRootedObject>>>
-      classPrototypes;
   std::string lastError;
 };

@@ -160,12 +160,9 @@ const JSClass kCountedClass = {"Counted", kWrappedClassFlags, &kCountedOps,
 
 bool MakeCounted(JSContext* cx, unsigned argc, JS::Value* vp) {
   NativeCall call(cx, argc, vp, "MakeCounted");
-  auto* record = new CountedRecord;
-  JSObject* object = CreateWrapped(cx, &kCountedClass, nullptr, record);
-  if (!object) {
-    delete record;
-    return call.Fail("MakeCounted() failed");
-  }
+  JS::RootedObject object(cx, JS_NewObject(cx, &kCountedClass));
+  if (!object) return call.Fail("MakeCounted() failed");
+  JS::SetReservedSlot(object, kWrappedRecordSlot, JS::PrivateValue(new CountedRecord));
   return call.ReturnObject(object);
 }
 
