@@ -32,8 +32,8 @@
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "script/binding.h"
+#include "script/compiled_scripts.h"
 #include "script/run_context.h"
-#include "script/script.h"
 #include "script/script_engine.h"
 #include "shell/game_engine.h"
 #include "shell/script_registrations.h"
@@ -69,33 +69,6 @@ struct FuzzWorld {
 };
 
 FuzzWorld* world = nullptr;
-
-// The compiled scripts and game services of a run, over its script engine (CGameEngine's own
-// are bound to the run it makes itself).
-class RunServices final : public ICompiledScripts, public IGameServices {
-public:
-  CScriptEngine* script = nullptr;
-
-  CScript* CompileScript(const std::string& source, std::string& error) override {
-    CScript* compiled = script->Compile(source);
-    if (!compiled) error = script->GetLastError();
-    return compiled;
-  }
-  bool IsScriptRunning(CScript* compiled) override { return compiled && compiled->IsRunning(); }
-  bool ExecuteScript(CScript* compiled, bool& stop, std::string& error) override {
-    stop = false;
-    if (!compiled) return false;
-    const bool succeeded = compiled->Execute(stop);
-    if (!succeeded) error = script->GetLastError();
-    return succeeded;
-  }
-  void DestroyScript(CScript* compiled) override {
-    if (compiled) compiled->Release();
-  }
-  void GetGameList(std::vector<GameInfo>&) override {}
-  void ExecuteGame(const std::string&) override {}
-  void RestartGame() override {}
-};
 
 // ---- The driver's natives -------------------------------------------------------------------
 
@@ -263,13 +236,13 @@ void SetUpWorld() {
 // One run of the input: the driver, then its steps until it has used the input up.
 void RunInput() {
   CGameEngine& game = *world->game;
-  RunServices services;
+  CompiledScripts compiledScripts;
   FrameClock frameClock;
-  CMapEngine mapEngine(MapEngineServices{services, game, game, SystemMapDevices()});
+  CMapEngine mapEngine(MapEngineServices{compiledScripts, game, game, SystemMapDevices()});
   RunContext run;
   run.scripts = &game;
-  run.compiledScripts = &services;
-  run.games = &services;
+  run.compiledScripts = &compiledScripts;
+  run.games = &game;
   run.logs = &game;
   run.files = &game;
   run.folders = &game;
@@ -279,7 +252,7 @@ void RunInput() {
   run.extraErrorText = [&mapEngine] { return mapEngine.GetErrorText(); };
   run.stopRequest = [&mapEngine] { mapEngine.RequestStop(); };
   CScriptEngine script(run, EngineScriptRegistrations());
-  services.script = &script;
+  compiledScripts.SetEngine(&script);
   JSContext* cx = script.GetContext();
   if (!cx) Stop("the script engine did not start");
   JS::RootedObject global(cx, script.GetGlobal());

@@ -131,7 +131,7 @@ CGameEngine::~CGameEngine() { SetRunningGame(nullptr); }
 RunContext CGameEngine::MakeRunContext(FrameClock& frameClock) {
   RunContext run;
   run.scripts = this;
-  run.compiledScripts = this;
+  run.compiledScripts = &compiledScripts;
   run.games = this;
   run.logs = this;
   run.files = this;
@@ -152,9 +152,10 @@ RunContext CGameEngine::MakeRunContext(FrameClock& frameClock) {
 std::string CGameEngine::Run() {
   FrameClock frameClock;
   mapEngine =
-      std::make_unique<CMapEngine>(MapEngineServices{*this, *this, *this, SystemMapDevices()});
+      std::make_unique<CMapEngine>(MapEngineServices{compiledScripts, *this, *this, SystemMapDevices()});
   RunContext run = MakeRunContext(frameClock);
   scriptEngine = std::make_unique<CScriptEngine>(run, EngineScriptRegistrations());
+  compiledScripts.SetEngine(scriptEngine.get());
   restartRequested = false;
   nextGame.clear();
 
@@ -179,6 +180,7 @@ std::string CGameEngine::Run() {
 
   DestroySystemObjects();
   mapEngine.reset();
+  compiledScripts.SetEngine(nullptr);
   scriptEngine.reset();
   evaluatedScripts.clear();
   evaluatedSystemScripts.clear();
@@ -254,28 +256,6 @@ bool CGameEngine::GetSystemScriptText(const std::string& name, std::string& text
   ScopedDirectory directory(systemScriptsDirectory);
   std::optional<std::string> path = PathBelow("", name);
   return directory.Entered() && path && ReadTextFile(systemScripts, path->c_str(), text);
-}
-
-CScript* CGameEngine::CompileScript(const std::string& source, std::string& error) {
-  if (!scriptEngine) return nullptr;
-  CScript* script = scriptEngine->Compile(source);
-  if (!script) error = scriptEngine->GetLastError();
-  return script;
-}
-
-bool CGameEngine::IsScriptRunning(CScript* script) { return script && script->IsRunning(); }
-
-// Execute holds a reference of its own, so the owner may release the script while it runs.
-bool CGameEngine::ExecuteScript(CScript* script, bool& stop, std::string& error) {
-  stop = false;
-  if (!script || !scriptEngine) return false;
-  bool succeeded = script->Execute(stop);
-  if (!succeeded) error = scriptEngine->GetLastError();
-  return succeeded;
-}
-
-void CGameEngine::DestroyScript(CScript* script) {
-  if (script) script->Release();
 }
 
 void CGameEngine::GetGameList(std::vector<GameInfo>& games) { games = *gameList; }

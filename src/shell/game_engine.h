@@ -9,6 +9,7 @@
 #include "graphics/video_image_owner.h"
 #include "map/map_files.h"
 #include "platform/sound_services.h"
+#include "script/compiled_scripts.h"
 #include "script/engine_services.h"
 #include "shell/system_resources.h"
 
@@ -18,7 +19,6 @@ class FrameClock;
 struct RunContext;
 
 class CGameEngine : public IScriptLoader,
-                    public ICompiledScripts,
                     public IGameServices,
                     public ILogServices,
                     public IFileServices,
@@ -52,11 +52,6 @@ public:
   void AddEvaluatedSystemScript(const std::string& name) override;
   bool GetScriptText(const std::string& name, std::string& text) override;
   bool GetSystemScriptText(const std::string& name, std::string& text) override;
-
-  CScript* CompileScript(const std::string& source, std::string& error) override;
-  bool IsScriptRunning(CScript* script) override;
-  bool ExecuteScript(CScript* script, bool& stop, std::string& error) override;
-  void DestroyScript(CScript* script) override;
 
   void GetGameList(std::vector<GameInfo>& games) override;
   void ExecuteGame(const std::string& folder) override;
@@ -111,6 +106,7 @@ private:
   OwnedVideoImage systemArrow;
   OwnedVideoImage systemUpArrow;
   OwnedVideoImage systemDownArrow;
+  CompiledScripts compiledScripts;  // outlives the map engine that releases its scripts here
   std::unique_ptr<CScriptEngine> scriptEngine;
   std::unique_ptr<CMapEngine> mapEngine;  // goes before the script engine whose scripts it holds
   std::string nextGame;

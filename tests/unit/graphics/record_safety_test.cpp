@@ -79,17 +79,6 @@ protected:
     ASSERT_TRUE(Run(kSetup, "setup.js")) << script.GetLastError();
   }
 
-  // Runs `text`; gives "<succeeded>", or its last report without the header.
-  std::string Outcome(const std::string& text) {
-    testing::internal::CaptureStdout();
-    bool succeeded = Run(text, "case.js");
-    testing::internal::GetCapturedStdout();
-    if (succeeded) return "<succeeded>";
-    const std::string& error = script.GetLastError();
-    size_t start = error.find("\n\n");
-    return start == std::string::npos ? error : error.substr(start + 2);
-  }
-
   FrameClock frameClock;
   SavedSizeImageServices images;
 };

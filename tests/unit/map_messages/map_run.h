@@ -17,39 +17,19 @@
 #include "messages/message_test.h"
 #include "platform/audio_device.h"
 #include "platform/sound_services.h"
-#include "script/script.h"
+#include "script/compiled_scripts.h"
 
 namespace map_message_test {
 
 using message_test::BaseDirectory;
 using message_test::FolderServices;
 
-// CGameEngine's script and game services, over one script engine.
-class RunServices final : public ICompiledScripts, public IGameServices {
+// The games of a run without other games: a hand-over or a restart is dropped.
+class NoGames final : public IGameServices {
 public:
-  CScriptEngine* script = nullptr;
-  bool restartRequested = false;
-  std::string nextGame;
-
-  CScript* CompileScript(const std::string& source, std::string& error) override {
-    CScript* compiled = script->Compile(source);
-    if (!compiled) error = script->GetLastError();
-    return compiled;
-  }
-  bool IsScriptRunning(CScript* compiled) override { return compiled && compiled->IsRunning(); }
-  bool ExecuteScript(CScript* compiled, bool& stop, std::string& error) override {
-    stop = false;
-    if (!compiled) return false;
-    const bool succeeded = compiled->Execute(stop);
-    if (!succeeded) error = script->GetLastError();
-    return succeeded;
-  }
-  void DestroyScript(CScript* compiled) override {
-    if (compiled) compiled->Release();
-  }
   void GetGameList(std::vector<GameInfo>&) override {}
-  void ExecuteGame(const std::string& folder) override { nextGame = folder; }
-  void RestartGame() override { restartRequested = true; }
+  void ExecuteGame(const std::string&) override {}
+  void RestartGame() override {}
 };
 
 // Maps below maps/ and sounds below sounds/ of the current directory (the game folder).
@@ -84,26 +64,26 @@ private:
 // The run. The map engine goes first, then the script engine whose scripts it held.
 struct MapRun {
   MapRun()
-      : run(MakeRun(folders, services, frameClock)),
+      : run(MakeRun()),
         script(run, EngineScriptRegistrations()),
-        mapEngine(MapEngineServices{services, media, media, SystemMapDevices()}) {
-    services.script = &script;
+        mapEngine(MapEngineServices{compiledScripts, media, media, SystemMapDevices()}) {
+    compiledScripts.SetEngine(&script);
     run.mapEngine = &mapEngine;
     run.inputBindings = &mapEngine;
     run.extraErrorText = [this] { return mapEngine.GetErrorText(); };
     run.stopRequest = [this] { mapEngine.RequestStop(); };
   }
 
-  static RunContext MakeRun(FolderServices& folders, RunServices& services,
-                            FrameClock& frameClock) {
-    RunContext run = message_test::ScriptRun::MakeRun(folders, frameClock);
-    run.compiledScripts = &services;
-    run.games = &services;
-    return run;
+  RunContext MakeRun() {
+    RunContext made = message_test::ScriptRun::MakeRun(folders, frameClock);
+    made.compiledScripts = &compiledScripts;
+    made.games = &games;
+    return made;
   }
 
   FolderServices folders;
-  RunServices services;
+  CompiledScripts compiledScripts;
+  NoGames games;
   GameFolderMedia media;
   FrameClock frameClock;
   RunContext run;

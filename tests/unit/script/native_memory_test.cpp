@@ -14,17 +14,6 @@ constexpr size_t kMebibyte = 1 << 20;
 class NativeMemoryTest : public ScriptTest {
 protected:
   size_t Held() const { return script.NativeMemory().Held(); }
-
-  // Runs `text`, which must fail; gives its last report without the header.
-  std::string LastReport(const std::string& text) {
-    testing::internal::CaptureStdout();
-    bool succeeded = Run(text, "case.js");
-    testing::internal::GetCapturedStdout();
-    if (succeeded) return "<succeeded>";
-    const std::string& error = script.GetLastError();
-    size_t start = error.find("\n\n");
-    return start == std::string::npos ? error : error.substr(start + 2);
-  }
 };
 
 TEST_F(NativeMemoryTest, ByteArraysCountFromTheirMakingToTheirFinalization) {
@@ -56,7 +45,7 @@ TEST_F(NativeMemoryTest, KeyListsBeyondTheLimitAreRefusedAtOnce) {
   ASSERT_TRUE(Run("var large = new ByteArray(48 << 20), small = new ByteArray(3);"));
   EXPECT_EQ(Value("Object.keys(small).join()"), "0,1,2");
   const uint32_t heapBefore = JS_GetGCParameter(cx, JSGC_BYTES);
-  EXPECT_EQ(LastReport("Object.keys(large);"), "out of memory\n");
+  EXPECT_EQ(Outcome("Object.keys(large);"), "out of memory\n");
   EXPECT_LT(JS_GetGCParameter(cx, JSGC_BYTES), heapBefore + (16u << 20));
 }
 
@@ -89,13 +78,13 @@ TEST_F(NativeMemoryTest, ByteArraysOf2To31BytesAreRefused) {
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(LastReport(text),
+    EXPECT_EQ(Outcome(text),
               "ByteArray too large: a byte array holds at most 2147483647 bytes\n");
     EXPECT_EQ(Held(), before);
   }
   // One byte less fits a length; the default limit refuses its memory.
-  EXPECT_EQ(LastReport("part.concat.apply(part, parts.slice(2).concat([new ByteArray("
-                       "(16 << 20) - 1)]));"),
+  EXPECT_EQ(Outcome("part.concat.apply(part, parts.slice(2).concat([new ByteArray("
+                    "(16 << 20) - 1)]));"),
             "out of memory\n");
 }
 

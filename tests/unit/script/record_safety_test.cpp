@@ -11,17 +11,6 @@ namespace {
 
 class RecordSafetyTest : public ScriptTest {
 protected:
-  // Runs `text`, which must fail; gives its last report without the header.
-  std::string LastReport(const std::string& text) {
-    testing::internal::CaptureStdout();
-    bool succeeded = Run(text, "case.js");
-    testing::internal::GetCapturedStdout();
-    if (succeeded) return "<succeeded>";
-    const std::string& error = script.GetLastError();
-    size_t start = error.find("\n\n");
-    return start == std::string::npos ? error : error.substr(start + 2);
-  }
-
   std::string LogText(const std::string& name) {
     std::ifstream file(logs.PathOf(name));
     std::stringstream text;
@@ -41,7 +30,7 @@ TEST_F(RecordSafetyTest, AFileClosedByAConversionIsNotWritten) {
   };
   for (const char* test : cases) {
     SCOPED_TRACE(test);
-    EXPECT_EQ(LastReport(std::string("var f = new File('a.cfg'), g;\n") + test),
+    EXPECT_EQ(Outcome(std::string("var f = new File('a.cfg'), g;\n") + test),
               "file is closed!\n");
     EXPECT_EQ(Value("g.getNumKeys()"), "0");
   }
@@ -73,7 +62,7 @@ TEST_F(RecordSafetyTest, ArgumentMessagesRunNoScript) {
   for (const auto& test : cases) {
     SCOPED_TRACE(test.call);
     EXPECT_EQ(
-        LastReport(
+        Outcome(
             std::string(
                 "var raw = new RawFile('r.bin', true);\n"
                 "var closer = {toString: function () { raw.close(); return '1'; }};\n"
@@ -112,8 +101,8 @@ TEST_F(RecordSafetyTest, EmptyByteArrays) {
 // not call the same toString again, which would start the recursion anew at every level.
 TEST_F(RecordSafetyTest, ARecursiveToStringEndsInItsArgumentMessage) {
   EXPECT_EQ(
-      LastReport("var looping = {toString: function () { return HashFromString(looping); }};\n"
-                 "HashFromString(looping);"),
+      Outcome("var looping = {toString: function () { return HashFromString(looping); }};\n"
+              "HashFromString(looping);"),
       "HashFromString - Argument 0, invalid string...\n\"[object Object]\"\n");
 }
 
