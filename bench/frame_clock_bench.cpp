@@ -118,7 +118,7 @@ bool RunLoop(CScriptEngine& engine, const std::string& setup, const std::string&
 }
 
 void Print(const char* what, const Measure& measure, int seconds) {
-  std::printf("%-44s %8.3f s %9.1f %% %8lld\n", what, measure.processorSeconds,
+  std::printf("%-52s %8.3f s %9.1f %% %8lld\n", what, measure.processorSeconds,
               100.0 * measure.processorSeconds / seconds, measure.frames);
 }
 
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
   }
   std::printf("%d frames per second for %d s, 320 x 240, headless, in a script loop:\n", rate,
               seconds);
-  std::printf("%-44s %10s %11s %8s\n", "", "CPU time", "of a core", "frames");
+  std::printf("%-52s %10s %11s %8s\n", "", "CPU time", "of a core", "frames");
   Print("reference: the old limiter (1 ms sleeps)", reference, seconds);
   Print("Screen.flip with the frame clock", clock, seconds);
   UnloadVideoDriver();

@@ -13,30 +13,13 @@
 #     bench/map_idle_bench.sh build
 set -euo pipefail
 
-REPO=$(cd "$(dirname "$0")/.." && pwd)
-BUILD=$(cd "${1:-$REPO/build}" && pwd)
-SECONDS_RUN=${DURATION:-10}
-RATE=${RATE:-60}
-DIST="$BUILD/dist"
-BENCH="$BUILD/bench/bench_map_idle_bench"
+BUILD_ARGUMENT=${1:-} BENCH_PROGRAM=bench_map_idle_bench
+. "$(dirname "$0")/idle_base.sh"
 
-for needed in "$DIST/vardel" "$DIST/system/video/standard32.so" "$DIST/system/system.ini" \
-              "$BENCH"; do
-  [ -e "$needed" ] || { echo "missing $needed: build the benchmark's targets first" >&2; exit 1; }
-done
-
-BASE=$(mktemp -d "${TMPDIR:-/tmp}/vardel-map-idle.XXXXXX")
-trap 'rm -rf "$BASE"' EXIT
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VARDEL_DIRECTORY="$BASE"
-unset VARDEL_INPUT_PLAYBACK
-
-# The base directory: the build's system folder, silent audio, one game showing a still map
-# of 4 layers of 64 x 64 tiles of 16 x 16 (opaque ground, then layers that are mostly
-# transparent with half-transparent tiles in 1 of 4, 8 and 16 cells).
+# One game showing a still map of 4 layers of 64 x 64 tiles of 16 x 16 (opaque ground, then
+# layers that are mostly transparent with half-transparent tiles in 1 of 4, 8 and 16 cells).
 GAME="$BASE/games/still"
-mkdir -p "$GAME/scripts" "$BASE/common"
-cp -r "$DIST/system" "$BASE/system"
-printf '[Audio]\nPreference=2\n\n[Video]\nDriver=standard32.so\n' >"$BASE/engine.ini"
+mkdir -p "$GAME/scripts"
 python3 - "$BASE/still.json" <<'PYTHON'
 import json, sys
 tiles = [[(t * 37) % 256, (t * 11) % 256, 90, 255] for t in range(32)]
@@ -61,17 +44,10 @@ SCRIPT
 
 (cd "$BASE" && "$BENCH" "$SECONDS_RUN" "$RATE")
 
-# The engine itself: user and system time of the whole process, start and end included.
-TIMEFORMAT='%U %S'
+# The engine itself, at two screen sizes.
 for size in "640 480" "320 240"; do
   read -r width height <<<"$size"
   printf 'name=Still map\nscript=main.js\nscreen_width=%s\nscreen_height=%s\n' "$width" "$height" \
     >"$GAME/game.vgd"
-  times=$( { time (cd "$BASE" && "$DIST/vardel" -game still >"$BASE/engine.txt" 2>&1); } 2>&1 )
-  read -r user system <<<"$times"
-  awk -v user="$user" -v sys="$system" -v seconds="$SECONDS_RUN" -v size="$width x $height" 'BEGIN {
-    cpu = user + sys
-    printf "%-52s %8.3f s %9.1f %%\n", "the engine running a game with such a map, " size, cpu,
-           100 * cpu / seconds
-  }'
+  EngineProcessorTime still "the engine running a game with such a map, $width x $height"
 done

@@ -5,19 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "fuzz_check.h"
 #include "files/config_file.h"
 #include "files/default_file_system.h"
 #include "fuzz_temp_folder.h"
-
-namespace {
-
-void Require(bool condition) {
-  if (!condition) {
-    __builtin_trap();
-  }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input = FuzzTempFolder() + "/input.ini";

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "fuzz_check.h"
 #include "graphics/image_codec.h"
 
 namespace {
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (DecodeImage(file, image)) {
     const bool consistent = image.width > 0 && image.height > 0 &&
                             image.pixels.size() == size_t(image.width) * size_t(image.height);
-    if (!consistent) __builtin_trap();
+    Require(consistent);
   }
   return 0;
 }

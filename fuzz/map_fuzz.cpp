@@ -5,18 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "fuzz_check.h"
 #include "map/map_data.h"
 #include "map/memory_file_system.h"
-
-namespace {
-
-void Require(bool condition) {
-  if (!condition) {
-    __builtin_trap();
-  }
-}
-
-}  // namespace
 
 // The reader's diagnostics would bury the fuzzer's own report, which goes to standard error.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

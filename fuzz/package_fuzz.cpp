@@ -6,21 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz_check.h"
 #include "files/name_reduction.h"
 #include "files/package_file_system.h"
 #include "fuzz_temp_folder.h"
 
 namespace {
-
 // Bounds the inflated bytes per input, so that highly compressed entries keep the fuzzer fast.
 constexpr int kEntryLimit = 1 << 20;
 constexpr long kInputLimit = 8 << 20;
 
-void Require(bool condition) {
-  if (!condition) {
-    __builtin_trap();
-  }
-}
 
 std::string ReadUpTo(IFile& file, int limit, int chunk) {
   std::string bytes;
