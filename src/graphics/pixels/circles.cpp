@@ -70,7 +70,7 @@ int64_t LastWalkColumn(int64_t r) {
 // for a few steps.
 class DiscEdge {
 public:
-  DiscEdge(int64_t r, int64_t v) : r(r), rr(r * r) {
+  DiscEdge(int64_t r, int64_t v) : rr(r * r) {
     if (v == 1) {
       // The walk's first point (1, r), which for radius 1 the inequality would not give.
       this->v = 1;
@@ -133,7 +133,7 @@ private:
     }
   }
 
-  const int64_t r, rr;
+  const int64_t rr;
   bool onWalk = true;
   int64_t v = 0, reach = 0;
   // r^2 - 1 minus the left side of the row's inequality, at least 0 (but for radius 1).
