@@ -1,7 +1,8 @@
 # A script loop inside a callback that a native runs (a conversion's toString or valueOf, a
 # point's getter), and the engine's waits (a frame at one frame a second, an input event), end
-# within a second of a close request with exit code 0: closing the window, Alt+F4 and SIGTERM. The close request is noticed without dispatching other events,
-# since that could re-enter a native. The run of the runner is a close during the toString
+# within a second of a close request with exit code 0: closing the window, Alt+F4 and SIGTERM.
+# The close request is noticed without dispatching other events, since that could re-enter a
+# native. The run of the runner is a close during the toString
 # loop (playback.txt); check_run goes through the table of requests and cases.
 ARGS=(-game "$NAME" -parameters "'hash_to_string'")
 NO_VERDICT=1
