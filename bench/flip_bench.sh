@@ -13,28 +13,14 @@
 # Needs the targets vardel, standard32, content, system_images and bench_flip_bare.
 set -euo pipefail
 
-REPO=$(cd "$(dirname "$0")/.." && pwd)
-BUILD=$(cd "${1:-$REPO/build}" && pwd)
+BUILD_ARGUMENT=${1:-} NEEDED="dist/vardel bench/bench_flip_bare"
+. "$(dirname "$0")/engine_base.sh"
 RUNS=${RUNS:-9}
 FRAMES=${FRAMES:-3000}
 GOAL=1.3
-DIST="$BUILD/dist"
 BARE="$BUILD/bench/bench_flip_bare"
 
-for needed in "$DIST/vardel" "$DIST/system/video/standard32.so" "$DIST/system/system.ini" \
-              "$BARE"; do
-  [ -e "$needed" ] || { echo "missing $needed: build the benchmark's targets first" >&2; exit 1; }
-done
-
-BASE=$(mktemp -d "${TMPDIR:-/tmp}/vardel-flip.XXXXXX")
-trap 'rm -rf "$BASE"' EXIT
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VARDEL_DIRECTORY="$BASE"
-unset VARDEL_INPUT_PLAYBACK
-
-# The base directory: the build's system folder, silent audio, one game per screen size.
-mkdir -p "$BASE/games" "$BASE/common"
-cp -r "$DIST/system" "$BASE/system"
-printf '[Audio]\nPreference=2\n\n[Video]\nDriver=standard32.so\n' >"$BASE/engine.ini"
+# One game per screen size.
 make_game() {  # NAME WIDTH HEIGHT
   mkdir -p "$BASE/games/$1/scripts"
   printf 'name=Flip %sx%s\nscript=main.js\nscreen_width=%s\nscreen_height=%s\n' \

@@ -12,8 +12,10 @@
 #     bench/frame_clock_bench.sh build
 set -euo pipefail
 
-BUILD_ARGUMENT=${1:-} BENCH_PROGRAM=bench_frame_clock_bench
-. "$(dirname "$0")/idle_base.sh"
+BUILD_ARGUMENT=${1:-} NEEDED="dist/vardel bench/bench_frame_clock_bench"
+. "$(dirname "$0")/engine_base.sh"
+SECONDS_RUN=${DURATION:-10}
+RATE=${RATE:-60}
 
 # One game that flips.
 mkdir -p "$BASE/games/flip/scripts"
@@ -31,6 +33,6 @@ function game() {
 }
 SCRIPT
 
-(cd "$BASE" && "$BENCH" "$SECONDS_RUN" "$RATE")
+(cd "$BASE" && "$BUILD/bench/bench_frame_clock_bench" "$SECONDS_RUN" "$RATE")
 
-EngineProcessorTime flip "the engine running such a game (frame clock)"
+EngineProcessorTime flip "$SECONDS_RUN" "the engine running such a game (frame clock)"

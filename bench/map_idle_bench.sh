@@ -13,8 +13,10 @@
 #     bench/map_idle_bench.sh build
 set -euo pipefail
 
-BUILD_ARGUMENT=${1:-} BENCH_PROGRAM=bench_map_idle_bench
-. "$(dirname "$0")/idle_base.sh"
+BUILD_ARGUMENT=${1:-} NEEDED="dist/vardel bench/bench_map_idle_bench"
+. "$(dirname "$0")/engine_base.sh"
+SECONDS_RUN=${DURATION:-10}
+RATE=${RATE:-60}
 
 # One game showing a still map of 4 layers of 64 x 64 tiles of 16 x 16 (opaque ground, then
 # layers that are mostly transparent with half-transparent tiles in 1 of 4, 8 and 16 cells).
@@ -42,12 +44,12 @@ function game() {
 }
 SCRIPT
 
-(cd "$BASE" && "$BENCH" "$SECONDS_RUN" "$RATE")
+(cd "$BASE" && "$BUILD/bench/bench_map_idle_bench" "$SECONDS_RUN" "$RATE")
 
 # The engine itself, at two screen sizes.
 for size in "640 480" "320 240"; do
   read -r width height <<<"$size"
   printf 'name=Still map\nscript=main.js\nscreen_width=%s\nscreen_height=%s\n' "$width" "$height" \
     >"$GAME/game.vgd"
-  EngineProcessorTime still "the engine running a game with such a map, $width x $height"
+  EngineProcessorTime still "$SECONDS_RUN" "the engine running a game with such a map, $width x $height"
 done

@@ -19,24 +19,12 @@
 #     bench/native_call_bench.sh build
 set -euo pipefail
 
-REPO=$(cd "$(dirname "$0")/.." && pwd)
-BUILD=$(cd "${1:-$REPO/build}" && pwd)
+BUILD_ARGUMENT=${1:-} NEEDED="bench/bench_native_game"
+. "$(dirname "$0")/engine_base.sh"
 REPEATS=${REPEATS:-15}
-DIST="$BUILD/dist"
 ENGINE="$BUILD/bench/bench_native_game"
 
-for needed in "$ENGINE" "$DIST/system/video/standard32.so" "$DIST/system/system.ini"; do
-  [ -e "$needed" ] || { echo "missing $needed: build the benchmark's targets first" >&2; exit 1; }
-done
-
-BASE=$(mktemp -d "${TMPDIR:-/tmp}/vardel-natives.XXXXXX")
-trap 'rm -rf "$BASE"' EXIT
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VARDEL_DIRECTORY="$BASE"
-unset VARDEL_INPUT_PLAYBACK
-
-mkdir -p "$BASE/games/natives/scripts" "$BASE/common"
-cp -r "$DIST/system" "$BASE/system"
-printf '[Audio]\nPreference=2\n\n[Video]\nDriver=standard32.so\n' >"$BASE/engine.ini"
+mkdir -p "$BASE/games/natives/scripts"
 printf 'name=Native calls\nscript=main.js\nscreen_width=320\nscreen_height=240\n' \
   >"$BASE/games/natives/game.vgd"
 cp "$REPO/bench/native_call_game.js" "$BASE/games/natives/scripts/main.js"

@@ -15,28 +15,15 @@
 # bare program stamps the same clock after each piece.
 set -euo pipefail
 
-REPO=$(cd "$(dirname "$0")/.." && pwd)
-BUILD=$(cd "${1:-$REPO/build}" && pwd)
+BUILD_ARGUMENT=${1:-} NEEDED="dist/vardel bench/bench_startup_launcher bench/bench_startup_bare"
+. "$(dirname "$0")/engine_base.sh"
 RUNS=${RUNS:-21}
 GOAL_MS=150
-DIST="$BUILD/dist"
 LAUNCHER="$BUILD/bench/bench_startup_launcher"
 BARE="$BUILD/bench/bench_startup_bare"
 
-for needed in "$DIST/vardel" "$DIST/system/video/standard32.so" "$DIST/system/system.ini" \
-              "$LAUNCHER" "$BARE"; do
-  [ -e "$needed" ] || { echo "missing $needed: build the benchmark's targets first" >&2; exit 1; }
-done
-
-BASE=$(mktemp -d "${TMPDIR:-/tmp}/vardel-startup.XXXXXX")
-trap 'rm -rf "$BASE"' EXIT
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VARDEL_DIRECTORY="$BASE"
-unset VARDEL_INPUT_PLAYBACK
-
-# The base directory: the build's system folder, silent audio, one trivial game.
-mkdir -p "$BASE/games/probe/scripts" "$BASE/common"
-cp -r "$DIST/system" "$BASE/system"
-printf '[Audio]\nPreference=2\n\n[Video]\nDriver=standard32.so\n' >"$BASE/engine.ini"
+# One trivial game.
+mkdir -p "$BASE/games/probe/scripts"
 printf 'name=Startup probe\nscript=main.js\n' >"$BASE/games/probe/game.vgd"
 cat >"$BASE/games/probe/scripts/main.js" <<'EOF'
 function game() {

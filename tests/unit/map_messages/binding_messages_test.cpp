@@ -7,12 +7,12 @@
 
 #include "host/message_pump.h"
 #include "map_messages/map_message_test.h"
+#include "messages/virtual_joystick.h"
 #include "platform/input.h"
 
 namespace map_message_test {
 namespace {
 
-constexpr int kAxes = 2, kButtons = 3;
 constexpr int kKeyA = 29;
 
 // "maps/plain.rmp": one layer of 2 x 2 tiles.
@@ -27,32 +27,14 @@ void WritePlainMap() {
   ASSERT_TRUE(map.Save("maps/plain.rmp", HostFileSystem()));
 }
 
-// The input layer's joystick table holds the virtual joystick while these tests run, and is
-// empty again after them.
 class BindingMessageTest : public MapMessageTest {
 protected:
   static void SetUpTestSuite() {
     WritePlainMap();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-    deviceIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, kAxes, kButtons, 0);
-    ASSERT_GE(deviceIndex, 0) << SDL_GetError();
-    device = SDL_JoystickOpen(deviceIndex);
-    ASSERT_NE(device, nullptr) << SDL_GetError();
-    ASSERT_TRUE(InitInput());
-    ASSERT_EQ(GetNumJoysticks(), 1) << "a test machine has no joysticks of its own";
+    message_test::VirtualJoystick::Attach();
   }
-  static void TearDownTestSuite() {
-    SDL_JoystickClose(device);
-    SDL_JoystickDetachVirtual(deviceIndex);
-    InitInput();
-  }
-
-  static int deviceIndex;
-  static SDL_Joystick* device;
+  static void TearDownTestSuite() { message_test::VirtualJoystick::Detach(); }
 };
-
-int BindingMessageTest::deviceIndex = -1;
-SDL_Joystick* BindingMessageTest::device = nullptr;
 
 const char kSetup[] = "var joystick = Input.joysticks[0], keyboard = Input.keyboard;\n";
 
@@ -115,9 +97,9 @@ TEST_F(BindingMessageTest, AFailedBindLeavesNothingBound) {
 
 // The virtual joystick's buttons, moved at the window's pump points while the map engine runs.
 struct ButtonPlay {
-  static inline SDL_Joystick* device = nullptr;
   static inline int pumps = 0;
   static void AtPump() {
+    SDL_Joystick* device = message_test::VirtualJoystick::Device();
     ++pumps;
     if (pumps == 150) SDL_JoystickSetVirtualButton(device, 1, SDL_PRESSED);
     if (pumps == 300) SDL_JoystickSetVirtualButton(device, 0, SDL_RELEASED);
@@ -129,7 +111,7 @@ struct ButtonPlay {
 // fires; button 1 goes down and up while the engine runs, and its up script ends the map
 // engine; button 2 is never touched.
 TEST_F(BindingMessageTest, ButtonsFireOnTheirChangesWhileTheMapEngineRuns) {
-  SDL_JoystickSetVirtualButton(device, 0, SDL_PRESSED);
+  SDL_JoystickSetVirtualButton(message_test::VirtualJoystick::Device(), 0, SDL_PRESSED);
   MapRun run;
   const char kScript[] =
       "var fired = [], frames = 0, held = joystick.buttons[0];\n"
@@ -139,7 +121,6 @@ TEST_F(BindingMessageTest, ButtonsFireOnTheirChangesWhileTheMapEngineRuns) {
       "joystick.bindButton(2, 'fired.push(\"2 down\")', 'fired.push(\"2 up\")');\n"
       "SetUpdateScript('if (++frames == 3000) ExitMapEngine()');\n"
       "MapEngine('plain.rmp', 1000);\n";
-  ButtonPlay::device = device;
   ButtonPlay::pumps = 0;
   SetBeforePumpHook(ButtonPlay::AtPump);
   testing::internal::CaptureStdout();

@@ -3,38 +3,17 @@
 #include <SDL.h>
 
 #include "messages/message_test.h"
+#include "messages/virtual_joystick.h"
 #include "platform/input.h"
 
 namespace message_test {
 namespace {
 
-constexpr int kAxes = 2, kButtons = 3;
-
-// The input layer's joystick table holds the virtual joystick while these tests run, and is
-// empty again after them.
 class JoystickTest : public MessageTest {
 protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-    deviceIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, kAxes, kButtons, 0);
-    ASSERT_GE(deviceIndex, 0) << SDL_GetError();
-    device = SDL_JoystickOpen(deviceIndex);
-    ASSERT_NE(device, nullptr) << SDL_GetError();
-    ASSERT_TRUE(InitInput());
-    ASSERT_EQ(GetNumJoysticks(), 1) << "a test machine has no joysticks of its own";
-  }
-  static void TearDownTestSuite() {
-    SDL_JoystickClose(device);
-    SDL_JoystickDetachVirtual(deviceIndex);
-    InitInput();
-  }
-
-  static int deviceIndex;
-  static SDL_Joystick* device;
+  static void SetUpTestSuite() { VirtualJoystick::Attach(); }
+  static void TearDownTestSuite() { VirtualJoystick::Detach(); }
 };
-
-int JoystickTest::deviceIndex = -1;
-SDL_Joystick* JoystickTest::device = nullptr;
 
 const char kSetup[] = "var joystick = Input.joysticks[0];\n";
 
@@ -65,8 +44,8 @@ TEST_F(JoystickTest, Messages) {
 }
 
 TEST_F(JoystickTest, ObjectsShowTheJoystick) {
-  SDL_JoystickSetVirtualButton(device, 1, SDL_PRESSED);
-  SDL_JoystickSetVirtualAxis(device, 0, SDL_JOYSTICK_AXIS_MAX);
+  SDL_JoystickSetVirtualButton(VirtualJoystick::Device(), 1, SDL_PRESSED);
+  SDL_JoystickSetVirtualAxis(VirtualJoystick::Device(), 0, SDL_JOYSTICK_AXIS_MAX);
   ScriptRun run;
   ASSERT_TRUE(run.script.Evaluate(kSetup, "setup.js")) << run.script.GetLastError();
   for (const char* condition : {
@@ -86,7 +65,7 @@ TEST_F(JoystickTest, ObjectsShowTheJoystick) {
        }) {
     ExpectAfterwards(run, condition);
   }
-  SDL_JoystickSetVirtualButton(device, 1, SDL_RELEASED);
+  SDL_JoystickSetVirtualButton(VirtualJoystick::Device(), 1, SDL_RELEASED);
   ExpectAfterwards(run, "joystick.buttons[1] === false");
 }
 

@@ -39,15 +39,17 @@ inline std::string Report(const std::string& message, const std::string& file, i
 
 class MessageTest : public ::testing::Test {
 protected:
-  // Runs every case in a run of its own, after `setup` (which must succeed).
-  template <size_t N>
-  void ExpectMessages(const MessageCase (&cases)[N], const std::string& setup = "") {
-    for (const MessageCase& test : cases) ExpectMessage(test, setup);
+  // Runs every case in a run of its own (a ScriptRun, or another run with a `script`), after
+  // `setup` (which must succeed).
+  template <typename Run = ScriptRun, size_t N>
+  static void ExpectMessages(const MessageCase (&cases)[N], const std::string& setup = "") {
+    for (const MessageCase& test : cases) ExpectMessage<Run>(test, setup);
   }
 
+  template <typename Run = ScriptRun>
   static void ExpectMessage(const MessageCase& test, const std::string& setup) {
     SCOPED_TRACE(test.script);
-    ScriptRun run;
+    Run run;
     ASSERT_NE(run.script.GetContext(), nullptr) << "the script engine did not start";
     ASSERT_TRUE(run.script.Evaluate(setup, "setup.js")) << run.script.GetLastError();
 
@@ -66,7 +68,8 @@ protected:
   }
 
   // `condition` holds in the run: a script that throws unless it does must succeed.
-  static void ExpectAfterwards(ScriptRun& run, const std::string& condition) {
+  template <typename Run>
+  static void ExpectAfterwards(Run& run, const std::string& condition) {
     const std::string check = "if (!(" + condition + ")) throw new Error('');";
     testing::internal::CaptureStdout();
     const bool holds = run.script.Evaluate(check, "after.js");
