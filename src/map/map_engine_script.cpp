@@ -5,11 +5,14 @@
 #include "map/map_engine_call.h"
 #include "map/map_engine_object_script.h"
 #include "map/map_registrations.h"
+#include "script/script_engine.h"
 #include "script/script_registry.h"
 
 namespace {
 
+// The map engine's loop runs script only through the compiled scripts it executes.
 bool MapEngineFunction(NativeCall& call, const std::string& map, int fps) {
+  const CScriptEngine::QuietNative quiet(*call.script);
   return OnEngine(call, "MapEngine() failed", [&](CMapEngine& e) { return e.Execute(map, fps); });
 }
 

@@ -23,7 +23,7 @@ InterruptTimer::~InterruptTimer() {
 
 void InterruptTimer::Enter() {
   std::lock_guard<std::mutex> lock(mutex);
-  if (activeScopes++ == 0) wake.notify_one();
+  if (activeScopes++ == quietDepth) wake.notify_one();
 }
 
 void InterruptTimer::Leave() {
@@ -31,21 +31,34 @@ void InterruptTimer::Leave() {
   --activeScopes;
 }
 
+int InterruptTimer::Quiet() {
+  std::lock_guard<std::mutex> lock(mutex);
+  const int previous = quietDepth;
+  quietDepth = activeScopes;
+  return previous;
+}
+
+void InterruptTimer::EndQuiet(int previous) {
+  std::lock_guard<std::mutex> lock(mutex);
+  quietDepth = previous;
+  if (Requesting()) wake.notify_one();
+}
+
 void InterruptTimer::Run() {
   std::unique_lock<std::mutex> lock(mutex);
   while (!quit) {
-    if (activeScopes == 0) {
-      wake.wait(lock, [this] { return quit || activeScopes > 0; });
+    if (!Requesting()) {
+      wake.wait(lock, [this] { return quit || Requesting(); });
       continue;
     }
     // Waiting on the condition (rather than sleeping) lets the destructor end the thread
     // at once.
     wake.wait_for(lock, kInterruptPeriod, [this] { return quit; });
-    if (quit || activeScopes == 0) continue;
+    if (quit || !Requesting()) continue;
     // While the main thread sleeps no script runs that the request could reach.
     lock.unlock();
     WaitWhileMainThreadRests();
     lock.lock();
-    if (!quit && activeScopes > 0) JS_RequestInterruptCallback(context);
+    if (!quit && Requesting()) JS_RequestInterruptCallback(context);
   }
 }

@@ -19,14 +19,21 @@ public:
   // Requests run from the outermost Enter to its matching Leave; calls nest.
   void Enter();
   void Leave();
+  // From Quiet to its EndQuiet the innermost run is in native code that runs script only
+  // through nested runs: no request is made but while such a nested run (an Enter made
+  // meanwhile) lasts. Quiet gives what EndQuiet restores.
+  int Quiet();
+  void EndQuiet(int previous);
 
 private:
   void Run();
+  bool Requesting() const { return activeScopes > quietDepth; }  // with mutex held
 
   JSContext* const context;
   std::mutex mutex;
   std::condition_variable wake;
   int activeScopes = 0;  // guarded by mutex
+  int quietDepth = 0;    // guarded by mutex: the runs up to this depth are quiet
   bool quit = false;     // guarded by mutex
   std::thread thread;
 };

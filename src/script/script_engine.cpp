@@ -186,6 +186,11 @@ bool CScriptEngine::Evaluate(const std::string& text, const char* fileName) {
   return EndRun(evaluated) || lastError.empty();
 }
 
+CScriptEngine::QuietNative::QuietNative(CScriptEngine& script)
+    : timer(*script.interruptTimer), previous(timer.Quiet()) {}
+
+CScriptEngine::QuietNative::~QuietNative() { timer.EndQuiet(previous); }
+
 void CScriptEngine::BeginRun() {
   ++runDepth;
   interruptTimer->Enter();

@@ -74,6 +74,20 @@ public:
   // Turns the pending exception, if any, into a report formatted from its error report.
   void ReportException();
 
+  // While it lives, the native that makes it runs script only through nested runs (Evaluate,
+  // CScript::Execute), so the interrupt timer waits until one begins: a native with a loop of
+  // its own, as the map engine's, is not woken every millisecond for nothing.
+  class QuietNative {
+  public:
+    explicit QuietNative(CScriptEngine& script);
+    ~QuietNative();
+    QuietNative(const QuietNative&) = delete;
+    QuietNative& operator=(const QuietNative&) = delete;
+
+  private:
+    InterruptTimer& timer;
+    const int previous;
+  };
 
 private:
   friend class CScript;

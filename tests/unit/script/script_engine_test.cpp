@@ -1,9 +1,12 @@
 // The script engine's life: constants, files, compiled scripts, runaway scripts, the
 // periodic collection and the finalization of every wrapped object at the end.
+#include <chrono>
 #include <cstring>
 #include <map>
+#include <thread>
 
 #include <js/GCAPI.h>
+#include <js/Interrupt.h>
 
 #include "files/file.h"
 #include "script/script.h"
@@ -144,6 +147,57 @@ TEST_F(ScriptTest, LongLoopOutsideNativesCollects) {
   EXPECT_TRUE(Run("var start = MajorCollections(), spins = 0;\n"
                   "while (MajorCollections() == start && spins < 2e9) ++spins;"));
   EXPECT_EQ(Value("MajorCollections() > start"), "true");
+}
+
+// Whether the interrupt timer asks for the interrupt callback while a native sleeps 30 ms
+// (30 of its periods): inside a quiet native, in a run nested in it, and after it.
+struct QuietRecord {
+  int interrupts = 0;
+  bool quiet = false, nested = false, after = false;
+};
+QuietRecord quietRecord;
+
+bool CountInterrupt(JSContext*) {
+  ++quietRecord.interrupts;
+  return true;
+}
+
+bool AskedWhileSleeping(JSContext* cx) {
+  quietRecord.interrupts = 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  JS_CheckForInterrupt(cx);
+  return quietRecord.interrupts > 0;
+}
+
+bool NestedSleep(JSContext* cx, unsigned argc, JS::Value* vp) {
+  NativeCall call(cx, argc, vp, "NestedSleep");
+  quietRecord.nested = AskedWhileSleeping(cx);
+  return call.Done();
+}
+
+bool QuietSleeps(JSContext* cx, unsigned argc, JS::Value* vp) {
+  NativeCall call(cx, argc, vp, "QuietSleeps");
+  {
+    const CScriptEngine::QuietNative quiet(*call.script);
+    quietRecord.quiet = AskedWhileSleeping(cx);
+    CScript* nested = call.script->Compile("NestedSleep();");
+    bool stop = false;
+    if (!nested || !nested->Execute(stop)) return call.Fail("the nested run failed");
+    nested->Release();
+  }
+  quietRecord.after = AskedWhileSleeping(cx);
+  return call.Done();
+}
+
+TEST_F(ScriptTest, AQuietNativeIsNotInterruptedButItsNestedRunsAre) {
+  const JSFunctionSpec natives[] = {JS_FN("QuietSleeps", QuietSleeps, 0, 0),
+                                    JS_FN("NestedSleep", NestedSleep, 0, 0), JS_FS_END};
+  Define(natives);
+  ASSERT_TRUE(JS_AddInterruptCallback(cx, CountInterrupt));
+  ASSERT_TRUE(Run("QuietSleeps();")) << script.GetLastError();
+  EXPECT_FALSE(quietRecord.quiet);
+  EXPECT_TRUE(quietRecord.nested);
+  EXPECT_TRUE(quietRecord.after);
 }
 
 int finalizedRecords = 0;
