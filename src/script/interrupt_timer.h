@@ -2,7 +2,8 @@
 // InterruptTimer: a helper thread that asks the interpreter to call its interrupt callback
 // every millisecond while a script runs. The callback stands in for the branch callback of
 // older interpreters (window messages and periodic collection during long script loops).
-// It rests while the main thread sleeps (host/main_thread_rest.h).
+// It rests while the main thread sleeps (host/main_thread_rest.h) and while a quiet native
+// runs its own native code (Quiet).
 #include <jsapi.h>
 
 #include <condition_variable>
