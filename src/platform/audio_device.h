@@ -31,5 +31,6 @@ std::unique_ptr<IAudioDevice> OpenSdlAudioDevice(const std::string& name);
 // every file that opens.
 std::unique_ptr<IAudioDevice> OpenNullAudioDevice();
 std::unique_ptr<IMidiDevice> OpenNullMidiDevice();
-// A stream of silence, as the "null" devices give them.
+// Streams of silence, as the "null" devices give them.
 std::shared_ptr<IOutputStream> MakeSilentOutputStream();
+std::shared_ptr<IMidiStream> MakeSilentMidiStream();

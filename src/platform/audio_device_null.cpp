@@ -31,7 +31,7 @@ public:
   const char* GetName() const override { return "null"; }
   std::shared_ptr<IMidiStream> OpenStream(const std::string& path) override {
     if (!HostFileSystem().Open(path.c_str(), FILE_READ)) return nullptr;
-    return std::make_shared<CSilentStream<IMidiStream>>();
+    return MakeSilentMidiStream();
   }
 };
 
@@ -43,4 +43,8 @@ std::unique_ptr<IMidiDevice> OpenNullMidiDevice() { return std::make_unique<CNul
 
 std::shared_ptr<IOutputStream> MakeSilentOutputStream() {
   return std::make_shared<CSilentStream<IOutputStream>>();
+}
+
+std::shared_ptr<IMidiStream> MakeSilentMidiStream() {
+  return std::make_shared<CSilentStream<IMidiStream>>();
 }

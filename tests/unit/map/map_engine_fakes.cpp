@@ -113,23 +113,6 @@ MapData MakeMap(int layers, int width, int height, int tiles) {
 
 // ---- Sounds ----
 
-namespace {
-
-class SilentMidi final : public IMidiStream {
-public:
-  void SetRepeat(bool value) override { repeat = value; }
-  bool IsRepeating() const override { return repeat; }
-  void Play() override { playing = true; }
-  void Stop() override { playing = false; }
-  bool IsPlaying() const override { return playing; }
-
-private:
-  bool repeat = false;
-  bool playing = false;
-};
-
-}  // namespace
-
 std::shared_ptr<IOutputStream> FakeSounds::LoadSound(const std::string& name, bool streaming) {
   calls.push_back("LoadSound " + name + (streaming ? " streaming" : " whole"));
   return files.count(name) ? MakeSilentOutputStream() : nullptr;
@@ -137,7 +120,7 @@ std::shared_ptr<IOutputStream> FakeSounds::LoadSound(const std::string& name, bo
 
 std::shared_ptr<IMidiStream> FakeSounds::LoadMidi(const std::string& name) {
   calls.push_back("LoadMidi " + name);
-  return files.count(name) ? std::make_shared<SilentMidi>() : nullptr;
+  return files.count(name) ? MakeSilentMidiStream() : nullptr;
 }
 
 bool FakeSounds::ReadPlaylist(const std::string& name, Playlist& playlist) {
