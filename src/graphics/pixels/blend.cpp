@@ -39,7 +39,7 @@ void LeaveRowUnchanged(RGBA*, int, RGBA) {}
 }  // namespace
 
 FillRowKernel pixels::FillRowKernelFor(int mode, RGBA paint) {
-  if (mode == REPLACE || (mode == BLEND && paint.alpha == 255)) {
+  if (FillsSolid(mode, paint)) {
     static const FillRowKernel solid = BestFillRowSolidKernel();
     return solid;
   }

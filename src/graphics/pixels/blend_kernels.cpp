@@ -311,6 +311,39 @@ void FillRowSolid(RGBA* dest, int count, RGBA paint) {
   store(last);
 }
 
+void FillRowPairSolid(RGBA* first, RGBA* second, int count, RGBA paint) {
+  // Longer rows go faster through the widest kernel, one row after the other.
+  if (count > 32) {
+    static const FillRowKernel solid = BestFillRowSolidKernel();
+    solid(first, count, paint);
+    solid(second, count, paint);
+    return;
+  }
+  const __m128i value = _mm_set1_epi32(int(ToBits(paint)));
+  if (count < 4) {
+    for (int i = 0; i < count; ++i) first[i] = second[i] = paint;
+    return;
+  }
+  const auto store = [&](int at) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(first + at), value);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(second + at), value);
+  };
+  // Rows of up to 16 pixels take four stores that may overlap and no loop.
+  const int last = count - 4;
+  int at = 0;
+  for (; at + 12 < last; at += 16) {
+    store(at);
+    store(at + 4);
+    store(at + 8);
+    store(at + 12);
+  }
+  // `last` lies at most 12 pixels beyond `at`.
+  store(std::min(at, last));
+  store(std::min(at + 4, last));
+  store(std::min(at + 8, last));
+  store(last);
+}
+
 VARDEL_AVX2 void FillRowSolidAvx2(RGBA* dest, int count, RGBA paint) {
   if (count < 8) {
     FillRowSolid(dest, count, paint);

@@ -45,6 +45,9 @@ void BlendMaskedRowMultiplyBlendSse2(RGBA* dest, const RGBA* source, int count, 
 // Stores `paint` unchanged in every pixel.
 void FillRowSolid(RGBA* dest, int count, RGBA paint);
 void FillRowSolidAvx2(RGBA* dest, int count, RGBA paint);
+// The same for the same `count` pixels of two rows in one pass, as the mirrored rows of a disc
+// are: each store goes to both, so the rows share every branch.
+void FillRowPairSolid(RGBA* first, RGBA* second, int count, RGBA paint);
 
 // True when the processor runs the AVX2 kernels.
 bool CpuHasAvx2();
@@ -55,6 +58,11 @@ FillRowKernel BestFillRowKernel();
 FillRowKernel BestFillRowSolidKernel();
 PaintRowKernel BestPaintRowKernel();
 
+// True when filling with `paint` in blend mode `mode` stores the paint unchanged.
+inline bool FillsSolid(int mode, RGBA paint) {
+  return mode == REPLACE || (mode == BLEND && paint.alpha == 255);
+}
+
 // The kernel FillRow runs for `paint` in blend mode `mode`: the fastest this processor has
 // that gives the bytes of the plain formula.
 FillRowKernel FillRowKernelFor(int mode, RGBA paint);
@@ -62,12 +70,17 @@ FillRowKernel FillRowKernelFor(int mode, RGBA paint);
 // FillRow of one paint in one mode, its kernel chosen once for many rows.
 class RowFill {
 public:
-  RowFill(int mode, RGBA paint) : kernel(FillRowKernelFor(mode, paint)), paint(paint) {}
+  RowFill(int mode, RGBA paint)
+      : kernel(FillRowKernelFor(mode, paint)), paint(paint), solid(FillsSolid(mode, paint)) {}
   void operator()(RGBA* dest, int count) const { kernel(dest, count, paint); }
+
+  bool Solid() const { return solid; }
+  RGBA Paint() const { return paint; }
 
 private:
   FillRowKernel kernel;
   RGBA paint;
+  bool solid;
 };
 
 }  // namespace pixels

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "graphics/pixels/blend.h"
 #include "graphics/pixels/blend_kernels.h"
@@ -220,24 +221,94 @@ bool DiscFitsCanvas(const Canvas& canvas, int64_t cx, int64_t cy, int64_t r) {
          cy - 1 + r <= canvas.bottom;
 }
 
+// Small discs, the most common, take their reaches from a table made once.
+constexpr int64_t kTabledRadius = 64;
+
+// The reaches of the row offsets 1 ... r of the disc of radius r <= kTabledRadius, as
+// DiscEdge finds them.
+const uint8_t* TabledReaches(int64_t r) {
+  static const std::vector<uint8_t> reaches = [] {
+    std::vector<uint8_t> all;
+    all.reserve(size_t(kTabledRadius * (kTabledRadius + 1) / 2));
+    for (int64_t radius = 1; radius <= kTabledRadius; ++radius) {
+      DiscEdge edge(radius, 1);
+      for (;;) {
+        all.push_back(uint8_t(edge.Reach()));
+        if (edge.Row() == radius) break;
+        edge.Next();
+      }
+    }
+    return all;
+  }();
+  return reaches.data() + (r - 1) * r / 2;
+}
+
+// The reaches of a tabled disc from row offset 1, in DiscEdge's terms.
+class TabledDiscEdge {
+public:
+  explicit TabledDiscEdge(int64_t r) : reaches(TabledReaches(r)) {}
+
+  int64_t Row() const { return v; }
+  int64_t Reach() const { return reaches[v - 1]; }
+  void Next() { ++v; }
+
+private:
+  const uint8_t* const reaches;
+  int64_t v = 1;
+};
+
+// The pixel rows cy - v and cy - 1 + v of a disc that fits the canvas, from row offset 1
+// outward: the two rows each row offset paints, without clipping.
+class WholeDiscRows {
+public:
+  WholeDiscRows(const Canvas& canvas, int64_t cx, int64_t cy)
+      : pitch(canvas.pitch),
+        upper(canvas.pixels + ptrdiff_t(cy - 1) * canvas.pitch + cx),
+        lower(upper + canvas.pitch) {}
+
+  // The rows' pixels at column offset -reach, the leftmost a row offset of that reach covers.
+  RGBA* Upper(int64_t reach) const { return upper - reach; }
+  RGBA* Lower(int64_t reach) const { return lower - reach; }
+
+  void Next() {
+    upper -= pitch;
+    lower += pitch;
+  }
+
+private:
+  const ptrdiff_t pitch;
+  RGBA *upper, *lower;
+};
+
 // The rows of a disc that fits the canvas in one colour, as ForEachDiscRow and DiscRows::Fill
 // draw them, but without clipping: the fast path of the most common case.
-void FillWholeDisc(const Canvas& canvas, int64_t cx, int64_t cy, int64_t r, const RowFill& fill) {
-  RGBA* upper = canvas.pixels + ptrdiff_t(cy - 1) * canvas.pitch + cx;
-  RGBA* lower = upper + canvas.pitch;
-  DiscEdge edge(r, 1);
+template <typename Edge>
+void FillWholeDiscRows(const Canvas& canvas, int64_t cx, int64_t cy, int64_t r, Edge edge,
+                       const RowFill& fill) {
+  WholeDiscRows rows(canvas, cx, cy);
   uint64_t steps = 0;
   for (;;) {
     const int64_t reach = edge.Reach();
-    fill(upper - reach, int(2 * reach));
-    fill(lower - reach, int(2 * reach));
+    if (fill.Solid()) {
+      FillRowPairSolid(rows.Upper(reach), rows.Lower(reach), int(2 * reach), fill.Paint());
+    } else {
+      fill(rows.Upper(reach), int(2 * reach));
+      fill(rows.Lower(reach), int(2 * reach));
+    }
     steps += 1 + 4 * reach;
     if (edge.Row() == r) break;
     edge.Next();
-    upper -= canvas.pitch;
-    lower += canvas.pitch;
+    rows.Next();
   }
   CountSteps(canvas, steps);
+}
+
+void FillWholeDisc(const Canvas& canvas, int64_t cx, int64_t cy, int64_t r, const RowFill& fill) {
+  if (r <= kTabledRadius) {
+    FillWholeDiscRows(canvas, cx, cy, r, TabledDiscEdge(r), fill);
+  } else {
+    FillWholeDiscRows(canvas, cx, cy, r, DiscEdge(r, 1), fill);
+  }
 }
 
 // to[j] = from[count - 1 - j] for j < count, four pixels at a time.
@@ -296,6 +367,37 @@ uint64_t PaintDiscRow(const DiscRows& discRows, int mode, int64_t v, int64_t fir
     }
   }
   return uint64_t(to - from + 1) * (1 + rowCount);
+}
+
+// A tabled disc that fits the canvas, painted with the colours shades(v^2, u, count, out)
+// gives. The colours depend only on u^2 + v^2, so those of the quadrant's offsets (u, v) are
+// worked out only for u >= v and mirrored across the diagonal into the rows further out; the
+// disc covers (u, v) exactly when it covers (v, u), so each row finds the colours left of its
+// diagonal already there. Each row offset then paints its two pixel rows whole.
+template <typename Shades>
+void PaintWholeTabledDisc(const Canvas& canvas, int64_t cx, int64_t cy, int64_t r, int mode,
+                          const Shades& shades) {
+  RGBA quadrant[kTabledRadius * kTabledRadius];
+  RGBA line[2 * kTabledRadius];
+  // The colour of column offset u in row offset v.
+  const auto at = [&](int64_t v, int64_t u) -> RGBA& { return quadrant[(v - 1) * r + u - 1]; };
+  const uint8_t* const reaches = TabledReaches(r);
+  WholeDiscRows rows(canvas, cx, cy);
+  uint64_t steps = 0;
+  for (int64_t v = 1; v <= r; ++v) {
+    const int64_t reach = reaches[v - 1];
+    if (v <= reach) {
+      shades(v * v, v, int(reach - v + 1), &at(v, v));
+      for (int64_t u = v + 1; u <= reach; ++u) at(u, v) = at(v, u);
+    }
+    ReverseRow(&at(v, 1), int(reach), line);
+    std::copy_n(&at(v, 1), reach, line + reach);
+    PaintRow(rows.Upper(reach), line, int(2 * reach), mode);
+    PaintRow(rows.Lower(reach), line, int(2 * reach), mode);
+    steps += 1 + 3 * reach;
+    rows.Next();
+  }
+  CountSteps(canvas, steps);
 }
 
 }  // namespace
@@ -370,8 +472,12 @@ void DrawGradientCircle(const Canvas& canvas, int cx, int cy, int r, RGBA centre
   if (CircleMisses(canvas, cx, cy, r)) {
     return;
   }
-  const DiscRows discRows(canvas, cx, cy);
   const GradientShades shades(r, centre, edge, antialias);
+  if (r <= kTabledRadius && DiscFitsCanvas(canvas, cx, cy, r)) {
+    PaintWholeTabledDisc(canvas, cx, cy, r, mode, shades);
+    return;
+  }
+  const DiscRows discRows(canvas, cx, cy);
   ForEachDiscRow(discRows, r, [&](int64_t v, int64_t reach) {
     return PaintDiscRow(discRows, mode, v, 1, reach, shades);
   });

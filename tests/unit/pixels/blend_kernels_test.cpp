@@ -167,6 +167,28 @@ TEST(MaskedMultiplyBlendKernel, GivesTheFormulaForEveryAlphaOfSourceAndMask) {
   }
 }
 
+// Every start within a 32-byte line (the kernels align their stores) and every length up to a
+// few loop rounds: fill(rows, count, paint) must store the paint in the `count` pixels from
+// each row's start and in no other.
+template <typename Fill>
+void ExpectSolidFills(const char* name, Fill&& fill) {
+  constexpr RGBA kBefore = MakeRGBA(1, 2, 3, 4), kPaint = MakeRGBA(9, 8, 7, 6);
+  for (int start = 0; start < 8; ++start) {
+    for (int count = 0; count <= 100; ++count) {
+      std::vector<RGBA> rows[2] = {std::vector<RGBA>(count + 16, kBefore),
+                                   std::vector<RGBA>(count + 16, kBefore)};
+      fill(rows[0].data() + start, rows[1].data() + start, count, kPaint);
+      for (const std::vector<RGBA>& row : rows) {
+        for (int i = 0; i < int(row.size()); ++i) {
+          const bool inside = i >= start && i < start + count;
+          ASSERT_EQ(row[i], inside ? kPaint : kBefore)
+              << name << ", start " << start << ", count " << count << ", pixel " << i;
+        }
+      }
+    }
+  }
+}
+
 TEST(FillRowSolid, StoresThePaintInEveryPixelAndNoOther) {
   const struct {
     const char* name;
@@ -176,20 +198,12 @@ TEST(FillRowSolid, StoresThePaintInEveryPixelAndNoOther) {
                        {"avx2", pixels::FillRowSolidAvx2, true}};
   for (const auto& solid : kSolidKernels) {
     if (solid.needsAvx2 && !pixels::CpuHasAvx2()) continue;
-    // Every start within a 32-byte line (the kernels align their stores) and every length
-    // up to a few loop rounds.
-    for (int start = 0; start < 8; ++start) {
-      for (int count = 0; count <= 100; ++count) {
-        std::vector<RGBA> row(count + 16, MakeRGBA(1, 2, 3, 4));
-        solid.kernel(row.data() + start, count, MakeRGBA(9, 8, 7, 6));
-        for (int i = 0; i < int(row.size()); ++i) {
-          const bool inside = i >= start && i < start + count;
-          ASSERT_EQ(row[i], inside ? MakeRGBA(9, 8, 7, 6) : MakeRGBA(1, 2, 3, 4))
-              << solid.name << ", start " << start << ", count " << count << ", pixel " << i;
-        }
-      }
-    }
+    ExpectSolidFills(solid.name, [&](RGBA* first, RGBA* second, int count, RGBA paint) {
+      solid.kernel(first, count, paint);
+      solid.kernel(second, count, paint);
+    });
   }
+  ExpectSolidFills("pair", pixels::FillRowPairSolid);
 }
 
 }  // namespace

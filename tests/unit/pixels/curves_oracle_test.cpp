@@ -272,4 +272,44 @@ TEST(CurvesOracle, EverySmallShapeMatchesThePlainWalks) {
   }
 }
 
+// Whole discs of every radius that small discs take from tables, and a few beyond: filled and
+// in both gradient forms, against the plain walk.
+TEST(CurvesOracle, EveryWholeSmallDiscMatchesThePlainWalk) {
+  constexpr int kSize = 140, kCentre = kSize / 2;
+  const RGBA kGround = MakeRGBA(60, 70, 80, 255);
+  const RGBA kFill = kColors[1];
+  const RGBA kCentreColor = kGradients[1][0], kEdgeColor = kGradients[1][1];
+  TestCanvas probe(kSize, kSize, kGround);
+  for (int r = 1; r <= 70; ++r) {
+    const oracle::Plots disc = oracle::DiscPlots(probe.Get(), kCentre, kCentre, r);
+    const oracle::CircleShades shades{r};
+    for (const int mode : {BLEND, REPLACE}) {
+      const auto check = [&](const char* form, auto&& draw, auto&& shade) {
+        TestCanvas drawn(kSize, kSize, kGround), expected(kSize, kSize, kGround);
+        draw(drawn.Get());
+        oracle::Replay(expected.Get(), disc, mode, shade);
+        ASSERT_EQ(drawn.Pixels(), expected.Pixels())
+            << form << ", radius " << r << ", mode " << mode;
+      };
+      check(
+          "filled",
+          [&](const Canvas& canvas) {
+            DrawFilledCircle(canvas, kCentre, kCentre, r, kFill, false, mode);
+          },
+          [&](const oracle::Plot& p) { return shades.Filled(p.d2, kFill, false); });
+      for (const bool antialias : {false, true}) {
+        check(
+            antialias ? "gradient, antialiased" : "gradient",
+            [&](const Canvas& canvas) {
+              DrawGradientCircle(canvas, kCentre, kCentre, r, kCentreColor, kEdgeColor,
+                                 antialias, mode);
+            },
+            [&](const oracle::Plot& p) {
+              return shades.Gradient(p.d2, kCentreColor, kEdgeColor, antialias);
+            });
+      }
+    }
+  }
+}
+
 }  // namespace
