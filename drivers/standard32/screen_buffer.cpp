@@ -1,9 +1,10 @@
 #include "screen_buffer.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <new>
 
 #include "display.h"
 
@@ -21,6 +22,18 @@ Span CutSpan(int first, int length, int limit) {
   return {int(from), int(std::max<int64_t>(to, from - 1))};
 }
 
+// Every frame draws over the back buffer several times, and it starts each frame with cold
+// caches after the frame clock's sleep: on 2 MiB pages the buffer needs a few address
+// translations instead of one per 4 KiB. Null when the memory cannot be had.
+RGBA* AllocateOnHugePages(size_t count) {
+  constexpr size_t kHugePage = size_t(2) << 20;
+  const size_t bytes = (count * sizeof(RGBA) + kHugePage - 1) / kHugePage * kHugePage;
+  void* memory = std::aligned_alloc(kHugePage, bytes);
+  // Only a hint: without such pages the buffer works the same.
+  if (memory) madvise(memory, bytes, MADV_HUGEPAGE);
+  return static_cast<RGBA*>(memory);
+}
+
 }  // namespace
 
 bool CScreenBuffer::Create(int newWidth, int newHeight) {
@@ -30,7 +43,7 @@ bool CScreenBuffer::Create(int newWidth, int newHeight) {
     return false;
   }
   const size_t count = size_t(newWidth) * size_t(newHeight);
-  pixels.reset(new (std::nothrow) RGBA[count]);
+  pixels.reset(AllocateOnHugePages(count));
   if (!pixels) return false;
   std::fill_n(pixels.get(), count, MakeRGBA(0, 0, 0, 255));
   width = newWidth;

@@ -1,6 +1,7 @@
 #pragma once
 // The back buffer: width x height RGBA pixels that every drawing call changes, and the
 // clipping rectangle that limits those calls (grabs ignore it).
+#include <cstdlib>
 #include <memory>
 
 #include "graphics/pixels/raster.h"
@@ -38,7 +39,11 @@ public:
   void Grab(const ScreenRect& area, RGBA* out) const;
 
 private:
-  std::unique_ptr<RGBA[]> pixels;
+  struct FreePixels {
+    void operator()(RGBA* pixels) const { std::free(pixels); }
+  };
+
+  std::unique_ptr<RGBA[], FreePixels> pixels;
   int width = 0, height = 0;
   Canvas canvas = MakeCanvas(nullptr, 0, 0);
 };
