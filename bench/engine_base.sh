@@ -21,15 +21,24 @@ mkdir -p "$BASE/games" "$BASE/common"
 cp -r "$DIST/system" "$BASE/system"
 printf '[Audio]\nPreference=2\n\n[Video]\nDriver=standard32.so\n' >"$BASE/engine.ini"
 
-# EngineProcessorTime GAME SECONDS LABEL: the user and system time of the whole engine process
-# running GAME (start and end included), printed beside LABEL as a share of SECONDS.
-EngineProcessorTime() {
+# EngineSeconds GAME: the user and system time of the whole engine process running GAME (start
+# and end included), in seconds.
+EngineSeconds() {
   local times user system
   TIMEFORMAT='%U %S'
   times=$( { time (cd "$BASE" && "$DIST/vardel" -game "$1" >"$BASE/engine.txt" 2>&1); } 2>&1 )
   read -r user system <<<"$times"
-  awk -v user="$user" -v sys="$system" -v seconds="$2" -v label="$3" 'BEGIN {
-    cpu = user + sys
-    printf "%-52s %8.3f s %9.1f %%\n", label, cpu, 100 * cpu / seconds
-  }'
+  awk -v user="$user" -v sys="$system" 'BEGIN { printf "%.3f\n", user + sys }'
+}
+
+# PrintShare CPU SECONDS LABEL: CPU seconds printed beside LABEL as a share of SECONDS.
+PrintShare() {
+  awk -v cpu="$1" -v seconds="$2" -v label="$3" \
+    'BEGIN { printf "%-52s %8.3f s %9.1f %%\n", label, cpu, 100 * cpu / seconds }'
+}
+
+# EngineProcessorTime GAME SECONDS LABEL: EngineSeconds of GAME printed beside LABEL as a share
+# of SECONDS.
+EngineProcessorTime() {
+  PrintShare "$(EngineSeconds "$1")" "$2" "$3"
 }

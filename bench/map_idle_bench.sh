@@ -3,8 +3,9 @@
 # map engine's loop beside the fastest equivalent a game could pick for the same picture (one
 # grabbed image blitted and presented through the frame clock), both in one program through
 # the engine's real presentation, then the engine itself running a game that shows such a map
-# at 640 x 480 and at 320 x 240 (start and end of the process included). Goal: under 5 % of
-# one core.
+# at 640 x 480 and at 320 x 240: first the whole process, start and end included, then without
+# them (less a run of the same game that leaves the map after its first frame). Goal: under 5 %
+# of one core.
 #
 # Usage: bench/map_idle_bench.sh [BUILD_DIR]   (default: build/ beside bench/)
 # DURATION and RATE in the environment change the 10 seconds and the 60 frames per second.
@@ -35,11 +36,18 @@ still = {"tileset": {"tileWidth": 16, "tileHeight": 16, "tiles": tiles}, "layers
 json.dump({"maps": {"still.rmp": still}}, open(sys.argv[1], "w"))
 PYTHON
 python3 "$REPO/tests/games/lib/map_files.py" "$BASE/still.json" "$GAME/maps"
+# main.js shows the map for the whole run, first.js leaves it after the first frame.
 cat >"$GAME/scripts/main.js" <<SCRIPT
 var end = 0;
 function game() {
   end = Vardel.getTime() + $SECONDS_RUN * 1000;
   SetUpdateScript("if (Vardel.getTime() >= end) ExitMapEngine();");
+  MapEngine("still.rmp", $RATE);
+}
+SCRIPT
+cat >"$GAME/scripts/first.js" <<SCRIPT
+function game() {
+  SetUpdateScript("ExitMapEngine();");
   MapEngine("still.rmp", $RATE);
 }
 SCRIPT
@@ -49,7 +57,12 @@ SCRIPT
 # The engine itself, at two screen sizes.
 for size in "640 480" "320 240"; do
   read -r width height <<<"$size"
-  printf 'name=Still map\nscript=main.js\nscreen_width=%s\nscreen_height=%s\n' "$width" "$height" \
-    >"$GAME/game.vgd"
-  EngineProcessorTime still "$SECONDS_RUN" "the engine running a game with such a map, $width x $height"
+  for script in main first; do
+    printf 'name=Still map\nscript=%s.js\nscreen_width=%s\nscreen_height=%s\n' "$script" \
+      "$width" "$height" >"$GAME/game.vgd"
+    eval "${script}_cpu=\$(EngineSeconds still)"
+  done
+  PrintShare "$main_cpu" "$SECONDS_RUN" "the engine running a game with such a map, $width x $height"
+  PrintShare "$(awk -v a="$main_cpu" -v b="$first_cpu" 'BEGIN { print a - b }')" "$SECONDS_RUN" \
+    "  the same without its start and end"
 done

@@ -62,7 +62,8 @@ void BM_Render(benchmark::State& state, int side) {
 }
 
 // The visible cells of each layer from the camera, as the engine places them for a camera
-// inside the map, through the driver's plain blit with the engine's images.
+// inside the map, through the driver's plain blit with the engine's images; like the engine
+// it leaves out the tiles that show nothing.
 void BM_DirectBlit(benchmark::State& state, int side) {
   const VideoDriver& video = Video();
   int64_t frame = 0;
@@ -77,8 +78,10 @@ void BM_DirectBlit(benchmark::State& state, int side) {
       for (int r = 0; r < kRows; ++r) {
         const int* cells = layer.GetTiles() + size_t(top / kTileSize + r) * layer.GetWidth();
         for (int c = 0; c < kColumns; ++c) {
-          video.BlitImage(images.GetNormal(animations.GetTileShown(cells[left / kTileSize + c])),
-                          c * kTileSize - left % kTileSize, r * kTileSize - top % kTileSize, BLEND);
+          const int tile = animations.GetTileShown(cells[left / kTileSize + c]);
+          if (!images.Shows(tile)) continue;
+          video.BlitImage(images.GetNormal(tile), c * kTileSize - left % kTileSize,
+                          r * kTileSize - top % kTileSize, BLEND);
         }
       }
     }

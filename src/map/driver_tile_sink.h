@@ -15,8 +15,11 @@ public:
   void TransformBlitTile(int tile, const Quad& corners, bool masked) override;
 
 private:
+  // Null for a tile that shows nothing: blending it would change no pixel, so the driver is
+  // not called for it.
   VideoImage ImageOf(int tile) const {
-    return transparent ? images.GetTransparent(tile) : images.GetNormal(tile);
+    if (transparent) return images.GetTransparent(tile);
+    return images.Shows(tile) ? images.GetNormal(tile) : nullptr;
   }
 
   const VideoDriver& video;

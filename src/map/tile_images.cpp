@@ -29,9 +29,13 @@ TileImages::Pair TileImages::MakePair(const Tile& tile) {
   const int width = tile.GetWidth(), height = tile.GetHeight();
   const RGBA* pixels = tile.GetPixels();
   transparentPixels.assign(pixels, pixels + size_t(width) * height);
-  for (RGBA& pixel : transparentPixels) pixel.alpha = 0;
+  bool shows = false;
+  for (RGBA& pixel : transparentPixels) {
+    shows |= pixel.alpha != 0;
+    pixel.alpha = 0;
+  }
   return {video.CreateImage(width, height, pixels),
-          video.CreateImage(width, height, transparentPixels.data())};
+          video.CreateImage(width, height, transparentPixels.data()), shows};
 }
 
 void TileImages::Destroy(Pair& pair) {

@@ -28,11 +28,15 @@ public:
   VideoImage GetTransparent(int tile) const {
     return IsTile(tile) ? images[tile].transparent : nullptr;
   }
+  // False when every pixel of the tile has alpha 0, so that blending it changes nothing: the
+  // upper layers of most maps are mostly such tiles.
+  bool Shows(int tile) const { return IsTile(tile) && images[tile].shows; }
 
 private:
   struct Pair {
     VideoImage normal = nullptr;
     VideoImage transparent = nullptr;
+    bool shows = false;
   };
   bool IsTile(int tile) const { return tile >= 0 && tile < GetCount(); }
   Pair MakePair(const Tile& tile);

@@ -179,6 +179,30 @@ TEST_F(RenderTest, ARendererMayChangeTheLayersAndTilesDrawnAfterIt) {
   EXPECT_EQ(devices.liveImages, 2 * 6);
 }
 
+// A tile whose every alpha is 0 would change no pixel: the engine does not blit it, not even
+// masked, until it is given pixels that show.
+TEST_F(RenderTest, TilesThatShowNothingAreNotBlitted) {
+  // Gives tile 1 its colour with alpha 0, in all its pixels or all but the first (alpha 1).
+  const auto clear = [this](bool firstShows = false) {
+    MapData& map = engine.GetMap();
+    RGBA* pixels = map.tileset.GetTile(1).GetPixels();
+    RGBA color = TileColor(1);
+    color.alpha = 0;
+    std::fill(pixels, pixels + 16, color);
+    if (firstShows) pixels[0].alpha = 1;
+    EXPECT_TRUE(engine.GetTileImages().Remake(map.tileset, 1));
+  };
+  const std::vector<std::string> without = {"0@0,0", "2@8,0", "3@12,0", "2@4,4", "3@8,4",
+                                            "0@12,4", "2@0,8", "3@4,8",  "0@8,8"};
+  EXPECT_EQ(RenderOnce([&] { clear(); }), without);
+  EXPECT_EQ(RenderOnce([&] {
+              clear();
+              engine.GetRunState().GetLayerState(0).mask = MakeRGBA(255, 0, 0, 128);
+            }),
+            Marked(without, "*"));
+  EXPECT_EQ(RenderOnce([&] { clear(true); }), kLayer0);
+}
+
 TEST_F(RenderTest, AnimatedTilesShowTheirNextTileAfterTheirDelay) {
   files.maps["test.rmp"] = [] {
     MapData map = MakeMap(1, 1, 1, 2);
