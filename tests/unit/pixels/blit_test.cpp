@@ -104,6 +104,24 @@ TEST(Blit, OpaqueAndTransparentHintsGiveTheSameBytes) {
   }
 }
 
+// A surface may be blitted onto itself: an opaque row of any width, copied a few pixels to
+// the left or the right of where it lies, comes out as if it were copied through a buffer.
+TEST(Blit, AnOpaqueRowCopiedOntoItselfComesOutWhole) {
+  std::mt19937 random(11);
+  for (int width = 1; width <= 20; ++width) {
+    for (int shift = -5; shift <= 5; ++shift) {
+      TestCanvas canvas(32, 1, MakeRGBA(0, 0, 0, 0));
+      canvas.Pixels() = RandomPixels(random, 32);
+      for (RGBA& p : canvas.Pixels()) p.alpha = 255;
+      std::vector<RGBA> expected = canvas.Pixels();
+      std::copy_n(canvas.Pixels().begin() + 6, width, expected.begin() + 6 + shift);
+      const SourceImage source{canvas.Pixels().data() + 6, width, 1, true, false};
+      Blit(canvas.Get(), source, 6 + shift, 0, BLEND);
+      ASSERT_EQ(canvas.Pixels(), expected) << "width " << width << ", shift " << shift;
+    }
+  }
+}
+
 // The quadrilateral blit written out plainly, a division for every pixel.
 void PlainTransformBlit(TestCanvas& canvas, const std::vector<RGBA>& source, int w, int h,
                         const int x[4], const int y[4], int mode) {
