@@ -11,9 +11,6 @@ namespace {
 constexpr long long kFrameUnits = 1000;
 // However late the frames are, at most this many in a row go unpresented.
 constexpr int kMaxSkippedFrames = 20;
-// The long sleep of a wait ends this many milliseconds before the frame's time, so that a
-// sleep that oversleeps still ends in time for the short, exact one that follows.
-constexpr long long kSleepMarginMilliseconds = 2;
 // A wait looks for a close request at least this often.
 constexpr std::chrono::milliseconds kCloseCheckInterval(100);
 
@@ -77,9 +74,9 @@ void FrameClock::EndFrame(const std::function<void()>& present) {
 }
 
 void WaitForFrameTime(FrameTimer& timer, long long deadline, int rate) {
+  // The host's sleeps end late by their scheduling delay whatever their length, so one sleep
+  // to the time itself is as exact as a long one followed by a short one, and wakes the
+  // process once a frame instead of twice. A sleep never ends the wait early.
   const long long due = (deadline + rate - 1) / rate;
-  if (timer.NowMilliseconds() < due - kSleepMarginMilliseconds) {
-    timer.SleepUntil(due - kSleepMarginMilliseconds);
-  }
   while (timer.NowMilliseconds() < due) timer.SleepUntil(due);
 }

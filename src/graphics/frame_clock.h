@@ -18,8 +18,8 @@ public:
 FrameTimer& SystemFrameTimer();
 
 // Waits until the first millisecond whose count times `rate` (above 0) reaches `deadline`
-// (milliseconds x rate): one sleep to shortly before it, then one to the millisecond itself.
-// Two wake-ups per frame, and the wait ends within the host's timer precision of the time.
+// (milliseconds x rate): a sleep to that millisecond, repeated only if it ends before. One
+// wake-up per frame, and the wait ends within the host's timer precision of the time.
 void WaitForFrameTime(FrameTimer& timer, long long deadline, int rate);
 
 class FrameClock {

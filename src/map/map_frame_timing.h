@@ -30,7 +30,7 @@ public:
   // undrawn, which moves the next frame's time on by one frame.
   bool SkipFrame();
   // After a drawn frame: a pass that began before the frame's time waits for it (sleeping
-  // until shortly before, then exactly); the next frame is due one frame later.
+  // until it, as the frame clock does); the next frame is due one frame later.
   void FinishDrawnFrame();
 
 private:

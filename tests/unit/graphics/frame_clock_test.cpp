@@ -11,18 +11,22 @@
 namespace {
 
 // Time passes only when the clock sleeps or the test moves it. A sleep ends `lateness`
-// microseconds after the moment it was asked to end at, as the host's sleeps do.
+// microseconds after the moment it was asked to end at, as the host's sleeps do, or the next
+// one `earliness` microseconds before it.
 class FakeTimer : public FrameTimer {
 public:
   long long NowMilliseconds() override { return microseconds / 1000; }
   void SleepUntil(long long millisecond) override {
     sleeps.push_back(millisecond);
-    microseconds = std::max(microseconds, millisecond * 1000 + lateness);
+    const long long end = millisecond * 1000 + (earliness > 0 ? -earliness : lateness);
+    microseconds = std::max(microseconds, end);
+    earliness = 0;
   }
   void Advance(long long milliseconds) { microseconds += milliseconds * 1000; }
 
   long long microseconds = 1000000;  // the process has run for a second
   long long lateness = 60;
+  long long earliness = 0;
   std::vector<long long> sleeps;     // the millisecond each sleep was to end at
 };
 
@@ -67,20 +71,23 @@ TEST_F(FrameClockTest, AnEarlyFrameWaitsForItsTime) {
   EXPECT_LT(timer.microseconds, start + 40000 + 100);
 }
 
-// One long sleep to two milliseconds before the frame's time, then one to the time itself:
-// two wake-ups per frame, not one per millisecond. A frame with less than that margin left
-// sleeps only the short one, and a sleep that oversleeps the margin is not followed by one.
-TEST_F(FrameClockTest, AWaitIsALongSleepThenAnExactOne) {
+// One sleep to the frame's time: one wake-up per frame, not one per millisecond. A sleep that
+// ends early is followed by another to the same time; a frame that ends in its last
+// millisecond still sleeps to the time, and a late one does not sleep.
+TEST_F(FrameClockTest, AWaitIsOneSleepToTheFrameTime) {
   clock.SetRate(10);  // frames due at 1100, 1200 ms ...
   Frame(0);
-  EXPECT_EQ(timer.sleeps, (std::vector<long long>{1098, 1100}));
+  EXPECT_EQ(timer.sleeps, (std::vector<long long>{1100}));
   timer.sleeps.clear();
   Frame(99);  // ends at 1199 ms
   EXPECT_EQ(timer.sleeps, (std::vector<long long>{1200}));
   timer.sleeps.clear();
-  timer.lateness = 2500;
+  timer.earliness = 1500;
   Frame(0);
-  EXPECT_EQ(timer.sleeps, (std::vector<long long>{1298}));
+  EXPECT_EQ(timer.sleeps, (std::vector<long long>{1300, 1300}));
+  timer.sleeps.clear();
+  Frame(150);  // ends after 1400 ms
+  EXPECT_EQ(timer.sleeps, (std::vector<long long>{}));
 }
 
 // A late frame is presented but the next one is neither drawn nor presented; the one after a
