@@ -1,64 +1,97 @@
 #include "script/interrupt_timer.h"
 
-#include <chrono>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 
 #include <js/Interrupt.h>
 
 #include "host/main_thread_rest.h"
 
 namespace {
-constexpr std::chrono::milliseconds kInterruptPeriod(1);
+constexpr long kInterruptPeriodNanoseconds = 1000000;  // a millisecond
 }
 
-InterruptTimer::InterruptTimer(JSContext* cx) : context(cx), thread([this] { Run(); }) {}
+InterruptTimer::InterruptTimer(JSContext* cx)
+    : context(cx),
+      timer(timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC)),
+      thread([this] { Run(); }) {}
 
 InterruptTimer::~InterruptTimer() {
   {
     std::lock_guard<std::mutex> lock(mutex);
     quit = true;
+    // Expires at once, so the thread wakes and sees the quit.
+    SetTimer(1, 0);
   }
-  wake.notify_one();
   thread.join();
+  if (timer >= 0) close(timer);
 }
 
 void InterruptTimer::Enter() {
   std::lock_guard<std::mutex> lock(mutex);
-  if (activeScopes++ == quietDepth) wake.notify_one();
+  ++activeScopes;
+  UpdateTimer();
 }
 
 void InterruptTimer::Leave() {
   std::lock_guard<std::mutex> lock(mutex);
   --activeScopes;
+  UpdateTimer();
 }
 
 int InterruptTimer::Quiet() {
   std::lock_guard<std::mutex> lock(mutex);
   const int previous = quietDepth;
   quietDepth = activeScopes;
+  UpdateTimer();
   return previous;
 }
 
 void InterruptTimer::EndQuiet(int previous) {
   std::lock_guard<std::mutex> lock(mutex);
   quietDepth = previous;
-  if (Requesting()) wake.notify_one();
+  UpdateTimer();
+}
+
+void InterruptTimer::UpdateTimer() {
+  if (quit || armed == Requesting()) return;
+  armed = Requesting();
+  if (armed) {
+    SetTimer(kInterruptPeriodNanoseconds, kInterruptPeriodNanoseconds);
+  } else {
+    SetTimer(0, 0);
+  }
+}
+
+void InterruptTimer::SetTimer(long firstNanoseconds, long periodNanoseconds) {
+  if (timer < 0) return;
+  itimerspec spec = {};
+  spec.it_value.tv_nsec = firstNanoseconds;
+  spec.it_interval.tv_nsec = periodNanoseconds;
+  timerfd_settime(timer, 0, &spec, nullptr);
 }
 
 void InterruptTimer::Run() {
-  std::unique_lock<std::mutex> lock(mutex);
-  while (!quit) {
-    if (!Requesting()) {
-      wake.wait(lock, [this] { return quit || Requesting(); });
-      continue;
+  if (timer < 0) return;
+  for (;;) {
+    // The count of expirations since the last read; a read that fails (a signal) waits again.
+    uint64_t expirations = 0;
+    if (read(timer, &expirations, sizeof expirations) != sizeof expirations) {
+      if (errno == EINTR || errno == EAGAIN) continue;
+      return;
     }
-    // Waiting on the condition (rather than sleeping) lets the destructor end the thread
-    // at once.
-    wake.wait_for(lock, kInterruptPeriod, [this] { return quit; });
-    if (quit || !Requesting()) continue;
+    std::unique_lock<std::mutex> lock(mutex);
+    if (quit) return;
+    // An expiry can still be read after the run that armed the timer has ended.
+    if (!Requesting()) continue;
     // While the main thread sleeps no script runs that the request could reach.
     lock.unlock();
     WaitWhileMainThreadRests();
     lock.lock();
-    if (!quit && Requesting()) JS_RequestInterruptCallback(context);
+    if (quit) return;
+    if (Requesting()) JS_RequestInterruptCallback(context);
   }
 }
