@@ -275,9 +275,27 @@ VARDEL_AVX2 void PaintRowBlendAvx2(RGBA* dest, const RGBA* colors, int count) {
   _mm256_storeu_si256(lastGroup, last);
 }
 
-// A row takes a loop of four aligned stores at a time and then four more that may overlap the
-// last one, without a loop for the rest, so that rows of changing lengths do not keep the
-// processor guessing where a loop ends. Short rows need no loop at all.
+// The pixels from `at` to the end of a row of count >= 4, four at a time through store(i),
+// which stores the pixels i ... i + 3: a loop of four stores at a time and then four more that
+// may overlap the last ones, without a loop for the rest, so that rows of changing lengths do
+// not keep the processor guessing where a loop ends. Rows of up to 16 pixels from `at` need
+// no loop at all.
+template <typename Store>
+inline void StoreFours(int at, int count, const Store& store) {
+  const int last = count - 4;
+  for (; at + 12 < last; at += 16) {
+    store(at);
+    store(at + 4);
+    store(at + 8);
+    store(at + 12);
+  }
+  // `last` lies at most 12 pixels beyond `at`.
+  store(std::min(at, last));
+  store(std::min(at + 4, last));
+  store(std::min(at + 8, last));
+  store(last);
+}
+
 void FillRowSolid(RGBA* dest, int count, RGBA paint) {
   const __m128i value = _mm_set1_epi32(int(ToBits(paint)));
   if (count < 4) {
@@ -293,22 +311,11 @@ void FillRowSolid(RGBA* dest, int count, RGBA paint) {
   const auto store = [&](int at) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + at), value);
   };
-  const int last = count - 4;
   store(0);
   // The stores after the first start on 16-byte boundaries (but the last), so that none of
   // them straddles two cache lines.
-  int at = int((16 - reinterpret_cast<uintptr_t>(dest) % 16) % 16 / sizeof(RGBA));
-  for (; at + 12 <= last; at += 16) {
-    store(at);
-    store(at + 4);
-    store(at + 8);
-    store(at + 12);
-  }
-  // `last` lies less than 12 pixels beyond `at`.
-  store(std::min(at, last));
-  store(std::min(at + 4, last));
-  store(std::min(at + 8, last));
-  store(last);
+  StoreFours(int((16 - reinterpret_cast<uintptr_t>(dest) % 16) % 16 / sizeof(RGBA)), count,
+             store);
 }
 
 void FillRowPairSolid(RGBA* first, RGBA* second, int count, RGBA paint) {
@@ -328,20 +335,7 @@ void FillRowPairSolid(RGBA* first, RGBA* second, int count, RGBA paint) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(first + at), value);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(second + at), value);
   };
-  // Rows of up to 16 pixels take four stores that may overlap and no loop.
-  const int last = count - 4;
-  int at = 0;
-  for (; at + 12 < last; at += 16) {
-    store(at);
-    store(at + 4);
-    store(at + 8);
-    store(at + 12);
-  }
-  // `last` lies at most 12 pixels beyond `at`.
-  store(std::min(at, last));
-  store(std::min(at + 4, last));
-  store(std::min(at + 8, last));
-  store(last);
+  StoreFours(0, count, store);
 }
 
 VARDEL_AVX2 void FillRowSolidAvx2(RGBA* dest, int count, RGBA paint) {
