@@ -5,9 +5,9 @@
 // pixel side by side, their ratio and the goal. The benchmarks take turns (random
 // interleaving) and repeat, so a busy machine slows them alike.
 //
-// disc_rows is what a disc drawn row by row costs at the least: the circle's rows, found
-// beforehand, filled by the row kernel the circle and the rectangle use, with nothing worked
-// out per row.
+// disc_rows is a disc drawn row by row with nothing worked out per row: the circle's rows,
+// found beforehand, filled one at a time by the row kernel the rectangle uses (the circle
+// fills the two mirrored rows of a solid disc in one pass).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
