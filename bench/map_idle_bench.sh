@@ -54,14 +54,19 @@ SCRIPT
 
 (cd "$BASE" && "$BUILD/bench/bench_map_idle_bench" "$SECONDS_RUN" "$RATE")
 
+# ShowStill SCRIPT WIDTH HEIGHT: the engine's CPU seconds running the still game with
+# SCRIPT.js at that screen size.
+ShowStill() {
+  printf 'name=Still map\nscript=%s.js\nscreen_width=%s\nscreen_height=%s\n' "$1" "$2" "$3" \
+    >"$GAME/game.vgd"
+  EngineSeconds still
+}
+
 # The engine itself, at two screen sizes.
 for size in "640 480" "320 240"; do
   read -r width height <<<"$size"
-  for script in main first; do
-    printf 'name=Still map\nscript=%s.js\nscreen_width=%s\nscreen_height=%s\n' "$script" \
-      "$width" "$height" >"$GAME/game.vgd"
-    eval "${script}_cpu=\$(EngineSeconds still)"
-  done
+  main_cpu=$(ShowStill main "$width" "$height")
+  first_cpu=$(ShowStill first "$width" "$height")
   PrintShare "$main_cpu" "$SECONDS_RUN" "the engine running a game with such a map, $width x $height"
   PrintShare "$(awk -v a="$main_cpu" -v b="$first_cpu" 'BEGIN { print a - b }')" "$SECONDS_RUN" \
     "  the same without its start and end"

@@ -2,7 +2,6 @@
 // every row loop runs one operator without branching on the mode.
 #include "graphics/pixels/blend.h"
 
-#include <cstring>
 
 #include "graphics/pixels/blend_kernels.h"
 #include "graphics/pixels/blend_ops.h"
@@ -77,7 +76,7 @@ void BlendRow(RGBA* dest, const RGBA* source, int count, int mode) {
     return;
   }
   if (mode == REPLACE) {
-    std::memmove(dest, source, size_t(count) * sizeof(RGBA));
+    CopyRow(dest, source, count);
     return;
   }
   if (mode == BLEND) {

@@ -2,6 +2,11 @@
 // Row kernels behind FillRow and BlendRow: the plain loops and their SIMD twins, which give
 // the same bytes. Internal to the pixel library; the tests compare each kernel with the
 // plain formula.
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cstring>
+
 #include "graphics/pixels/rgba.h"
 
 // Compiles a function for processors with AVX2; callers check CpuHasAvx2 first.
@@ -13,6 +18,29 @@ namespace pixels {
 using BlendRowKernel = void (*)(RGBA* dest, const RGBA* source, int count);
 using FillRowKernel = void (*)(RGBA* dest, int count, RGBA paint);
 using PaintRowKernel = void (*)(RGBA* dest, const RGBA* colors, int count);
+
+// Copies a row that may overlap its source, as a surface blitted onto itself does. Rows of
+// 4 to 16 pixels, such as tiles', load everything into registers before they store anything,
+// without a call; the others go to memmove.
+inline void CopyRow(RGBA* dest, const RGBA* from, int count) {
+  if (count < 4 || count > 16) {
+    std::memmove(dest, from, size_t(count) * sizeof(RGBA));
+    return;
+  }
+  const int last = count - 4;
+  const auto load = [&](int at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+  };
+  const auto store = [&](int at, __m128i four) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + at), four);
+  };
+  const int second = std::min(4, last), third = std::min(8, last);
+  const __m128i a = load(0), b = load(second), c = load(third), d = load(last);
+  store(0, a);
+  store(second, b);
+  store(third, c);
+  store(last, d);
+}
 
 // BLEND, pixel onto pixel.
 void BlendRowBlendPlain(RGBA* dest, const RGBA* source, int count);

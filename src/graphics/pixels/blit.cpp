@@ -1,12 +1,10 @@
 // Rectangle and quadrilateral blits. Both clip first and hand whole rows to the row blenders;
 // the quadrilateral blit gathers the source pixels of a span into a small buffer first.
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "graphics/pixels/blend.h"
+#include "graphics/pixels/blend_kernels.h"
 #include "graphics/pixels/plotter.h"
 #include "graphics/pixels/raster.h"
 
@@ -37,29 +35,6 @@ void ForEachBlitRow(const Canvas& canvas, const SourceImage& source, int x, int 
     const RGBA* from = source.pixels + ptrdiff_t(row - y) * source.width + (left - x);
     blendRow(canvas.pixels + ptrdiff_t(row) * canvas.pitch + left, from, count);
   }
-}
-
-// Copies a row that may overlap its source, as a surface blitted onto itself does. Rows of
-// 4 to 16 pixels, such as tiles', load everything into registers before they store anything,
-// without a call; the others go to memmove.
-inline void CopyRow(RGBA* dest, const RGBA* from, int count) {
-  if (count < 4 || count > 16) {
-    std::memmove(dest, from, size_t(count) * sizeof(RGBA));
-    return;
-  }
-  const int last = count - 4;
-  const auto load = [&](int at) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
-  };
-  const auto store = [&](int at, __m128i four) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + at), four);
-  };
-  const int second = std::min(4, last), third = std::min(8, last);
-  const __m128i a = load(0), b = load(second), c = load(third), d = load(last);
-  store(0, a);
-  store(second, b);
-  store(third, c);
-  store(last, d);
 }
 
 // --- Quadrilateral blit -----------------------------------------------------------------
